@@ -1,0 +1,52 @@
+// caelumetra-cli: chart, time and search computations of the core without a
+// window, as JSON or as a Spanish text table.
+
+#include <iostream>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/cli/comandos.h"
+#include "app/cli/error_cli.h"
+#include "app/cli/salida_cli.h"
+
+int main(int argc, char** argv) {
+  using namespace caelumetra::cli;
+  CLI::App app{"Caelumetra: calculos del nucleo desde la linea de ordenes", "caelumetra-cli"};
+  app.require_subcommand(1);
+  bool texto = false;
+  bool json = false;
+  auto* opcionTexto = app.add_flag("--texto", texto, "Salida como tabla de texto");
+  app.add_flag("--json", json, "Salida como documento JSON (por defecto)")->excludes(opcionTexto);
+
+  const std::vector<Comando> comandos = {
+      RegistrarTiempo(app),
+  };
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << MensajeDeUso(e.get_name(), e.what()) << '\n';
+    return 2;
+  }
+
+  for (const auto& comando : comandos) {
+    if (!comando.subcomando->parsed()) continue;
+    try {
+      const Json resultado = comando.ejecutar();
+      EscribirResultado(std::cout, resultado, texto ? FormatoSalida::Texto : FormatoSalida::Json);
+      return 0;
+    } catch (const EntradaRechazada& e) {
+      std::cerr << e.what() << '\n';
+      return 1;
+    } catch (const std::exception& e) {
+      std::cerr << "Error en el calculo: " << e.what() << '\n';
+      return 1;
+    }
+  }
+  return 2;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The instant options shared by the subcommands: --ut ISO (universal time),
+// --local ISO with --zona H (civil time, zone east positive), --jd-tt X.
+
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "chart/extended.h"
+#include "chart/instante_iso.h"
+
+namespace caelumetra::cli {
+
+struct OpcionesInstante {
+  std::string ut;
+  std::string local;
+  std::optional<double> zona;
+  std::optional<double> jdTT;
+
+  // Adds --ut; with `conLocal` also --local/--zona, with `conJdTT` --jd-tt.
+  void Registrar(CLI::App& comando, bool conLocal, bool conJdTT);
+
+  // The universal-time instant given by --ut or by --local and --zona;
+  // nullopt when neither was given. Throws EntradaRechazada for a bad text.
+  std::optional<chart::InstanteCivil> InstanteUniversal() const;
+};
+
+// The ISO text as an instant, or EntradaRechazada with the reason.
+chart::InstanteCivil InstanteDesdeTexto(const std::string& texto);
+
+}  // namespace caelumetra::cli

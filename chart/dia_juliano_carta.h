@@ -1,0 +1,16 @@
+#pragma once
+// The Julian day of a chart's ephemeris time, from its input fields.
+
+#include "chart/extended.h"
+#include "chart/registros_carta.h"
+
+namespace caelumetra::chart {
+
+// Delta T of the chart's universal time (0 unless the Delta T switch is
+// exactly 1.0), seconds.
+Extended DeltaTDeCarta(const TCartaData& carta);
+// Julian day of universal time + Delta T; dates in the calendar in force at
+// the time (Julian before 15 October 1582), astronomical years included.
+Extended DiaJulianoDeCarta(const TCartaData& carta);
+
+}  // namespace caelumetra::chart

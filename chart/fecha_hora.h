@@ -1,0 +1,58 @@
+#pragma once
+// Date-time values: days since 30 December 1899 with the time of day as the
+// fraction (proleptic Gregorian). A negative value keeps a positive time of
+// day: -1.25 is 29 December 1899, 06:00.
+
+#include <cstdint>
+#include <optional>
+
+#include "chart/extended.h"
+
+namespace caelumetra::chart {
+
+struct FechaHora {
+  std::int32_t anio = 0;
+  int mes = 0;
+  int dia = 0;
+  int hora = 0;
+  int minuto = 0;
+  int segundo = 0;
+  int milisegundo = 0;
+};
+
+// Day count of a date; nullopt when the date does not exist.
+std::optional<double> CodificarFecha(std::int32_t anio, int mes, int dia);
+// Date and time, with the sign convention above; nullopt for a date or time
+// that does not exist.
+std::optional<double> CodificarFechaHora(const FechaHora& f);
+
+// Date of the value, from its whole part alone (time fields 0).
+FechaHora DecodificarFecha(double valor);
+// Date of the value (from its whole part) and time of day rounded to the
+// millisecond (a time that rounds to 24:00 carries into the next day).
+FechaHora DecodificarFechaHora(double valor);
+// Time of day of the value as a fraction of a day, [0,1).
+Extended FraccionDelDia(double valor);
+
+// Julian day of a date-time value, its date read in the calendar in force
+// (Julian before 15 October 1582). With an astronomical year (<= -1) only
+// the month, day and time come from the value.
+Extended DiaJulianoDeFechaHora(double valor, std::int32_t anioAstronomico = 0);
+
+// The value as a straight day count (int + |frac|), and back.
+Extended DiaLineal(double valor);
+double ValorDeDiaLineal(Extended lineal);
+
+// Adds hours to a date-time value across midnight, the date line and the
+// sign change at 30 December 1899.
+double SumarHoras(Extended horas, double valor);
+
+struct DiferenciaDeFechas {
+  int anios = 0;
+  int meses = 0;
+  int dias = 0;
+};
+// Years, months and days from the earlier to the later date.
+DiferenciaDeFechas DiferenciaFechas(double a, double b);
+
+}  // namespace caelumetra::chart

@@ -1,0 +1,29 @@
+# Helpers shared by every folder of the build.
+
+# caelumetra_biblioteca(<target> [QT] SOURCES <files...> DEPENDS <targets...>)
+# One static library per folder; the folder's root is the include root of the
+# whole project, so headers are included as "engine/delta_t.h".
+function(caelumetra_biblioteca nombre)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${nombre} STATIC ${ARG_SOURCES})
+  target_include_directories(${nombre} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${nombre} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# caelumetra_prueba(<folder> <libraries...>)
+# One test program per folder: every *.cpp of tests/<folder>/ linked with the
+# libraries it exercises, registered with CTest test by test. Qt code runs on
+# the offscreen platform; tests that touch the program folder point
+# CAELUMETRA_HOME at a temporary folder of their own (tests/comun/).
+function(caelumetra_prueba carpeta)
+  file(GLOB fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(objetivo pruebas_${carpeta})
+  add_executable(${objetivo} ${fuentes})
+  target_link_libraries(${objetivo} PRIVATE ${ARGN} caelumetra_pruebas_comun GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${objetivo} PRIVATE
+    CAELUMETRA_DATOS_PRUEBA="${PROJECT_SOURCE_DIR}/tests/data"
+    CAELUMETRA_MUESTRAS="${PROJECT_SOURCE_DIR}/samples")
+  gtest_discover_tests(${objetivo}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

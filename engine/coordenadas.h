@@ -1,0 +1,20 @@
+#pragma once
+// Ecliptic <-> equator, degrees.
+
+#include "chart/extended.h"
+
+namespace caelumetra::engine {
+
+struct Ecuatoriales {
+  Extended ascensionRecta = 0;  // [0,360)
+  Extended declinacion = 0;
+};
+struct Eclipticas {
+  Extended longitud = 0;  // [0,360)
+  Extended latitud = 0;
+};
+
+Ecuatoriales EclipticaAEcuador(Extended oblicuidad, Extended latitud, Extended longitud);
+Eclipticas EcuadorAEcliptica(Extended oblicuidad, Extended declinacion, Extended ascensionRecta);
+
+}  // namespace caelumetra::engine

@@ -1,0 +1,63 @@
+#pragma once
+// Delta T = ephemeris time - universal time, in seconds.
+//
+// Before 1955.0 (JD 2435108.5): the cubic spline of Stephenson, Morrison &
+// Hohenkerk (2016), a parabola outside it, the tidal correction for a lunar
+// acceleration of -25.8"/cy^2 and a ramp over the last 1000 days that joins
+// the yearly table. From 1955 on: the yearly table 1620-2028 with Bessel's
+// interpolation up to fourth differences; after its last year a cubic
+// extrapolation that starts continuous with the table and takes over fully
+// 100 years later; from 2500 on a parabola.
+//
+// The yearly table can be corrected and extended up to 2128 by a text file
+// in the program folder, "deltat_data.txt" or, when that does not exist,
+// "deltat.txt": one "year value" pair per line, "#" comments; a 0 ends the
+// table.
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+#include "chart/extended.h"
+
+namespace caelumetra::engine {
+
+class TablaDeltaT {
+ public:
+  static constexpr int kPrimerAnio = 1620;
+  static constexpr int kUltimoAnioPosible = 2128;
+
+  // The built-in table only.
+  TablaDeltaT();
+  // The built-in table corrected by the Delta T file of `carpeta`, if any.
+  static TablaDeltaT DesdeCarpeta(const std::filesystem::path& carpeta);
+
+  // Applies the lines of a Delta T file; unreadable lines are skipped.
+  void AplicarArchivo(std::string_view contenido);
+
+  // The last year of the table: 1619 + the first empty slot from 2001 on.
+  int UltimoAnio() const { return ultimoAnio_; }
+  double Valor(int anio) const;
+
+  Extended DeltaTDeDiaJuliano(Extended jd) const;
+
+ private:
+  static constexpr int kSlots = kUltimoAnioPosible - kPrimerAnio + 1;
+  Extended Interpolar(Extended y) const;
+  Extended Extrapolar(Extended y) const;
+  void RecalcularFin();
+
+  std::array<double, kSlots> t_{};
+  int ultimoAnio_ = 0;
+};
+
+// The process-wide table, built once on first use from the program folder.
+const TablaDeltaT& TablaDeltaTGlobal();
+
+// Delta T of a Julian day (UT), seconds.
+Extended DeltaTDeDiaJuliano(Extended jd);
+// Delta T of a date-time value (UT), its date read in the calendar in force
+// (Julian before 15 October 1582), seconds.
+Extended DeltaT(double tiempoUniversal);
+
+}  // namespace caelumetra::engine

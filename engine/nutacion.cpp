@@ -1,0 +1,25 @@
+#include "engine/nutacion.h"
+
+#include <cmath>
+
+#include "chart/angulos.h"
+
+namespace caelumetra::engine {
+
+Nutacion NutacionSimple(Extended jd) {
+  const Extended t = (jd - 2451545.0L) / 36525.0L;
+  const Extended omega = chart::NormalizaAngulo(125.04452L - 1934.136261L * t + 0.0020708L * t * t +
+                                                t * t * t / 450000.0L) * kGradosARadianes;
+  const Extended l = chart::NormalizaAngulo(280.4665L + 36000.7698L * t) * kGradosARadianes;
+  const Extended lLuna = chart::NormalizaAngulo(218.3165L + 481267.8813L * t) * kGradosARadianes;
+  Nutacion n;
+  // -17.20" sin O - 1.32" sin 2L - 0.23" sin 2L' + 0.21" sin 2O
+  n.longitud = -0.004777777778L * std::sin(omega) - 0.0003666666667L * std::sin(2 * l) -
+               0.00006388888889L * std::sin(2 * lLuna) + 0.00005833333333L * std::sin(2 * omega);
+  // 9.20" cos O + 0.57" cos 2L + 0.10" cos 2L' - 0.09" cos 2O
+  n.oblicuidad = 0.002555555556L * std::cos(omega) + 0.000158333333L * std::cos(2 * l) +
+                 0.00002777777778L * std::cos(2 * lLuna) - 0.000025L * std::cos(2 * omega);
+  return n;
+}
+
+}  // namespace caelumetra::engine

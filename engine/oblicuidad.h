@@ -1,0 +1,19 @@
+#pragma once
+// Obliquity of the ecliptic and the nutation in force at an instant.
+
+#include "chart/extended.h"
+
+namespace caelumetra::engine {
+
+// Mean obliquity, IAU 1980 (Meeus 22.2), degrees. The analytical set.
+Extended OblicuidadMedia(Extended jd);
+// Mean obliquity of the rigorous set: IAU 1980 within two centuries of
+// J2000, eps_A of the Vondrak long-term model beyond; degrees.
+Extended OblicuidadMediaRigurosa(Extended jd);
+
+// True obliquity and nutation in longitude (degrees) of the ephemeris in use
+// at the instant.
+Extended Oblicuidad(Extended jd);
+Extended NutacionLongitud(Extended jd);
+
+}  // namespace caelumetra::engine

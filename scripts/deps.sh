@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, testing, benchmarking and
+# running Caelumetra need. Idempotent: only missing packages are installed.
+set -euo pipefail
+
+paquetes=(
+  # compiler tools
+  build-essential cmake ninja-build ccache pkg-config git
+  # Qt 6: Widgets, PrintSupport, Network, Test (qt6-base-dev), SVG,
+  # WebEngineWidgets and WebChannel
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
+  libgl-dev fonts-dejavu-core
+  # JPEG pages of the PDF writer
+  libjpeg62-turbo-dev
+  # tests, benchmarks, JSON and command line
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+  # independent JPL-grade reference ephemeris (benchmarks, tests, generators)
+  libswe-dev swe-standard-data
+  # looking at PDFs and windows in tests and by hand
+  poppler-utils xvfb xauth
+)
+
+faltan=()
+for p in "${paquetes[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    faltan+=("$p")
+  fi
+done
+
+if [ "${#faltan[@]}" -eq 0 ]; then
+  exit 0
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+echo "Instalando: ${faltan[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
