@@ -45,11 +45,14 @@ int DignidadEnSigno(int cuerpo, int signo) {
   return 0;
 }
 
+bool EsDomicilio(int cuerpo, int signo) {
+  return cuerpo >= 1 && cuerpo <= 12 && signo >= 0 && signo <= 11 && Contiene(kTabla[cuerpo - 1].domicilio, signo);
+}
+
 Regentes RegentesDeSigno(int signo) {
   Regentes r;
-  if (signo < 0 || signo > 11) return r;
   for (int cuerpo = 1; cuerpo <= 12; ++cuerpo) {
-    if (!Contiene(kTabla[cuerpo - 1].domicilio, signo)) continue;
+    if (!EsDomicilio(cuerpo, signo)) continue;
     ++r.cantidad;
     if (r.primero == 0) {
       r.primero = cuerpo;

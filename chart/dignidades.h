@@ -9,6 +9,9 @@ namespace caelumetra::chart {
 // order decides the rare overlaps); 0 for arguments out of range.
 int DignidadEnSigno(int cuerpo, int signo);
 
+// True when the sign is in the body's domicile set.
+bool EsDomicilio(int cuerpo, int signo);
+
 struct Regentes {
   int cantidad = 0;
   int primero = 0;   // body 1..12, 0 when none

@@ -1,0 +1,103 @@
+#include "chart/speculum.h"
+
+#include <cmath>
+
+#include "chart/angulos.h"
+
+namespace caelumetra::chart {
+namespace {
+
+// x in arc [a, b): a <= x < b, or across 0 when b < a.
+bool EnArco(Extended x, Extended a, Extended b) { return b < a ? (x >= a || x < b) : (x >= a && x < b); }
+
+Extended DistanciaAngular(Extended x, Extended e) {
+  const Extended d = std::fabs(x - e);
+  return d > 180.0L ? 360.0L - d : d;
+}
+
+struct Limites {
+  Extended e1, e4, e7, e10;  // ecliptic cusps
+  Extended a10, a4;          // ARMC and ARMC + 180
+};
+
+int CuadranteInicial(Extended l, const Limites& c) {
+  int q = 0;
+  if (EnArco(l, c.e10, c.e1)) q = 1;
+  if (EnArco(l, c.e1, c.e4)) q = 2;
+  if (EnArco(l, c.e4, c.e7)) q = 3;
+  if (EnArco(l, c.e7, c.e10)) q = 4;
+  return q;
+}
+
+// The neighbouring quadrant across the nearer bounding cusp.
+int CuadranteVecino(int q, Extended l, const Limites& c) {
+  switch (q) {
+    case 1: return DistanciaAngular(l, c.e10) <= DistanciaAngular(l, c.e1) ? 4 : 2;
+    case 2: return DistanciaAngular(l, c.e4) <= DistanciaAngular(l, c.e1) ? 3 : 1;
+    case 3: return DistanciaAngular(l, c.e7) <= DistanciaAngular(l, c.e4) ? 4 : 2;
+    default: return DistanciaAngular(l, c.e10) <= DistanciaAngular(l, c.e7) ? 1 : 3;
+  }
+}
+
+Extended DistanciaMeridiana(int q, Extended alfa, const Limites& c) {
+  Extended md = 0;
+  switch (q) {
+    case 1: md = alfa - c.a10; break;
+    case 2: md = c.a4 - alfa; break;
+    case 3: md = alfa - c.a4; break;
+    default: md = c.a10 - alfa; break;
+  }
+  return md < 0 ? md + 360.0L : md;
+}
+
+void SpeculumDeCuerpo(RecPlaneta& p, const Limites& c, Extended latitud) {
+  const Extended tanFi = std::tan(latitud * kGradosARadianes);
+  const Extended tanDelta = std::tan(p.Declinacion * kGradosARadianes);
+  const Extended l = p.Longitud;
+  const Extended alfa = p.AscensionRecta;
+  int q = CuadranteInicial(l, c);
+  Extended md = 0, ad = 0, sa = 0;
+  for (int pasada = 1; pasada <= 8; ++pasada) {
+    if (pasada > 1) q = CuadranteVecino(q, l, c);
+    md = DistanciaMeridiana(q, alfa, c);
+    ad = ArcoSenoReflejado(tanFi * tanDelta);
+    sa = (q == 1 || q == 4) ? 90.0L + ad : 90.0L - ad;
+    if (md <= sa) break;
+    if (pasada == 8) md = sa;
+  }
+  p.Cuadrante = static_cast<std::uint8_t>(q);
+  p.DistanciaMeridiana = md;
+  p.DiferenciaAscensional = ad;
+  p.Semiarco = sa;
+  p.ProporcionMeridiana = md / sa * 90.0L;
+  p.Polo = std::atan(tanFi * md / sa) * kRadianesAGrados;
+  p.DiferenciaAscensionalPolo = ArcoSenoReflejado(std::tan(p.Polo * kGradosARadianes) * tanDelta);
+  if (EnArco(alfa, c.a10, c.a4)) p.LadoOblicuo = "AO";
+  if (EnArco(alfa, c.a4, c.a10)) p.LadoOblicuo = "DO";
+  p.AscensionOblicua = NormalizaAngulo(p.LadoOblicuo == "AO" ? alfa - p.DiferenciaAscensionalPolo
+                                                             : alfa + p.DiferenciaAscensionalPolo);
+}
+
+}  // namespace
+
+Extended ArcoSenoReflejado(Extended x) {
+  if (x >= 1) {
+    x = 1 - (x - std::trunc(x));
+  } else if (x <= -1) {
+    const Extended a = -x;
+    x = -(1 - (a - std::trunc(a)));
+  }
+  return std::asin(x) * kRadianesAGrados;
+}
+
+void CalcularSpeculum(InfoPlanetas& cuerpos, const InfoCasas& ecl, const InfoCasas& asc, Extended latitud) {
+  if (cuerpos.size() < static_cast<std::size_t>(kTamanoArreglo) || ecl.size() < static_cast<std::size_t>(kTamanoArreglo) ||
+      asc.size() < static_cast<std::size_t>(kTamanoArreglo)) {
+    return;
+  }
+  const Limites c{ecl[1].Longitud, ecl[4].Longitud, ecl[7].Longitud, ecl[10].Longitud, asc[10].Longitud,
+                  asc[4].Longitud};
+  for (int i = 1; i <= 12; ++i) SpeculumDeCuerpo(cuerpos[i], c, latitud);
+}
+
+}  // namespace caelumetra::chart
