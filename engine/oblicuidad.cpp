@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/conjunto_efemerides.h"
+#include "engine/lector_jpl.h"
 #include "engine/nutacion.h"
 #include "engine/precesion.h"
 
@@ -18,8 +20,25 @@ Extended OblicuidadMediaRigurosa(Extended jd) {
   return PrecesionOblicuidadVondrak(jd).oblicuidad / 3600.0L;
 }
 
-Extended Oblicuidad(Extended jd) { return OblicuidadMedia(jd) + NutacionSimple(jd).oblicuidad; }
+namespace {
 
-Extended NutacionLongitud(Extended jd) { return NutacionSimple(jd).longitud; }
+// The JPL file that serves the instant, when it carries nutations: then its
+// angles and the rigorous mean obliquity replace the analytical set.
+TDE431Reader* LectorConNutaciones(Extended jd) {
+  TDE431Reader* lector = EfemeridesDelPrograma().LectorPara(jd);
+  return lector != nullptr && lector->TieneNutaciones() ? lector : nullptr;
+}
+
+}  // namespace
+
+Extended Oblicuidad(Extended jd) {
+  if (TDE431Reader* lector = LectorConNutaciones(jd)) return lector->OblicuidadJPL(jd);
+  return OblicuidadMedia(jd) + NutacionSimple(jd).oblicuidad;
+}
+
+Extended NutacionLongitud(Extended jd) {
+  if (TDE431Reader* lector = LectorConNutaciones(jd)) return lector->NutacionJPL(jd);
+  return NutacionSimple(jd).longitud;
+}
 
 }  // namespace caelumetra::engine

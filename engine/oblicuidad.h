@@ -12,7 +12,9 @@ Extended OblicuidadMedia(Extended jd);
 Extended OblicuidadMediaRigurosa(Extended jd);
 
 // True obliquity and nutation in longitude (degrees) of the ephemeris in use
-// at the instant.
+// at the instant: from the JPL file that serves it when that file carries
+// nutations (with OblicuidadMediaRigurosa), else the analytical set
+// (NutacionSimple with OblicuidadMedia). May throw the JPL reader's errors.
 Extended Oblicuidad(Extended jd);
 Extended NutacionLongitud(Extended jd);
 
