@@ -1,0 +1,38 @@
+#pragma once
+// An independent JPL-grade ephemeris for the tests: libswe with the data
+// files of Debian's swe-standard-data (compressed from JPL DE431). It
+// supplies the vectors from which a realistic DE file is fitted, and the
+// apparent positions that the reader's results are compared with.
+
+#include <string>
+
+#include "tests/engine/archivo_jpl_prueba.h"
+
+namespace caelumetra::pruebas {
+
+// A DE430-layout file of `bloques` 32-day blocks from `inicio`, each item
+// fitted by Chebyshev interpolation at the Chebyshev nodes of its
+// sub-intervals: barycentric bodies, geocentric Moon and Earth-Moon
+// barycentre in km on the ICRF equator, nutations (IAU 2000B) in radians.
+std::string ArchivoJPLDeReferencia(double inicio, int bloques);
+
+struct PosicionReferencia {
+  double longitud = 0;   // degrees, true ecliptic and equinox of date
+  double latitud = 0;    // degrees
+  double distancia = 0;  // AU
+};
+// Geocentric position of body 0 Sun .. 9 Pluto (chart order minus one) at a
+// Julian day (TT), true ecliptic and equinox of date, with what the reader
+// applies and without what it leaves out: light time and nutation; no
+// annual aberration, no light deflection. The Moon is the geometric one, as
+// the reader gives it: libswe's Moon without aberration keeps the light time
+// of the barycentric motion, 2" to 20" that only the aberration would undo.
+PosicionReferencia PosicionSinAberracion(int cuerpo, double jd);
+
+struct NutacionReferencia {
+  double nutacionLongitud = 0;     // degrees
+  double oblicuidadVerdadera = 0;  // degrees
+};
+NutacionReferencia NutacionDeReferencia(double jd);
+
+}  // namespace caelumetra::pruebas
