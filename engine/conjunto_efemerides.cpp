@@ -1,7 +1,6 @@
 #include "engine/conjunto_efemerides.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <system_error>
 
