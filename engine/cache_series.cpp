@@ -1,0 +1,224 @@
+#include "engine/cache_series.h"
+
+#include <cmath>
+
+#include "chart/registros_carta.h"
+#include "engine/retrogradacion.h"
+
+namespace caelumetra::engine {
+namespace {
+
+constexpr Extended kDiasPorMilenio = 365250.0L;
+
+// Truncation allowed for a Taylor development, rad or AU (2e-9").
+constexpr double kErrorDesarrollo = 1e-14;
+// Light time of a planet, days: at most 0.0057755 d/AU x 34.6 AU.
+constexpr Extended kMargenTiempoLuz = 0.2L;
+
+struct Configuracion {
+  Extended diasBloque;  // length of a Chebyshev block
+  Extended escala;      // half-width of the Taylor development, millennia (0: none)
+  Extended adelanto;    // centre of the development after the first instant, millennia
+  int orden;            // order of the development
+};
+
+// Days after the first instant of a chart that the same chart asks for:
+// the Earth serves the Sun at the later instant of every retrograde test.
+Extended Ventana(CuerpoVSOP87 cuerpo) {
+  switch (cuerpo) {
+    case CuerpoVSOP87::Tierra: return kPasoRetrogradacionMaximo;
+    case CuerpoVSOP87::Mercurio: return PasoRetrogradacion(chart::kMercurio);
+    case CuerpoVSOP87::Venus: return PasoRetrogradacion(chart::kVenus);
+    case CuerpoVSOP87::Marte: return PasoRetrogradacion(chart::kMarte);
+    case CuerpoVSOP87::Jupiter: return PasoRetrogradacion(chart::kJupiter);
+    case CuerpoVSOP87::Saturno: return PasoRetrogradacion(chart::kSaturno);
+    case CuerpoVSOP87::Urano: return PasoRetrogradacion(chart::kUrano);
+    case CuerpoVSOP87::Neptuno: return PasoRetrogradacion(chart::kNeptuno);
+    case CuerpoVSOP87::TierraJ2000: return 0;
+  }
+  return 0;
+}
+
+// Block lengths found by comparing the fits with the direct sums: with 24
+// nodes every block stays below 1e-12 rad (the Moon's term in the Earth's
+// series and Mercury's eccentric orbit set the shortest ones).
+Extended DiasBloque(CuerpoVSOP87 cuerpo) {
+  switch (cuerpo) {
+    case CuerpoVSOP87::Tierra:
+    case CuerpoVSOP87::TierraJ2000:
+    case CuerpoVSOP87::Mercurio: return 16;
+    case CuerpoVSOP87::Neptuno: return 32;
+    default: return 64;
+  }
+}
+
+// Smallest order whose Taylor remainder, summed term by term over every
+// series (series k weighted by |tau|^k <= 2^k), stays below kErrorDesarrollo
+// over the half-width; -1 when none up to kOrdenMaximoTaylor does.
+int OrdenNecesario(const TeoriaRapida& teoria, Extended escala) {
+  for (int orden = 0; orden <= kOrdenMaximoTaylor; ++orden) {
+    double cota = 0;
+    for (const VariableRapida& v : teoria.variables) {
+      double peso = 1;
+      for (const SerieRapida& s : v.series) {
+        for (std::size_t i = 0; i < s.A.size(); ++i) {
+          const double x = std::fabs(s.C[i]) * static_cast<double>(escala);
+          double termino = std::fabs(s.A[i]) * peso;
+          for (int k = 1; k <= orden + 1; ++k) termino *= x / k;
+          cota += termino;
+        }
+        peso *= 2;
+      }
+    }
+    if (cota <= kErrorDesarrollo) return orden;
+  }
+  return -1;
+}
+
+Configuracion Configurar(CuerpoVSOP87 cuerpo) {
+  Configuracion c{DiasBloque(cuerpo), 0, 0, 0};
+  const Extended ventana = Ventana(cuerpo);
+  if (ventana <= 0) return c;  // only the instant itself
+  const Extended margen = cuerpo == CuerpoVSOP87::Tierra ? 0 : kMargenTiempoLuz;
+  const Extended escala = (ventana / 2 + margen) / kDiasPorMilenio;
+  const int orden = OrdenNecesario(TeoriaRapidaDe(cuerpo), escala);
+  if (orden < 0) return c;
+  c.escala = escala;
+  c.adelanto = ventana / 2 / kDiasPorMilenio;
+  c.orden = orden;
+  return c;
+}
+
+const Configuracion& ConfiguracionDe(CuerpoVSOP87 cuerpo) {
+  static const std::array<Configuracion, kNumCuerposVSOP87> todas = [] {
+    std::array<Configuracion, kNumCuerposVSOP87> r;
+    for (int c = 0; c < kNumCuerposVSOP87; ++c) r[c] = Configurar(static_cast<CuerpoVSOP87>(c));
+    return r;
+  }();
+  return todas[static_cast<int>(cuerpo)];
+}
+
+// Sum over the series of one variable, Horner in tau.
+template <typename Serie>
+Extended Horner(int cuenta, Extended tau, Serie serie) {
+  Extended total = 0;
+  for (int k = cuenta - 1; k >= 0; --k) total = total * tau + serie(k);
+  return total;
+}
+
+}  // namespace
+
+FuenteRapidaVSOP87::FuenteRapidaVSOP87() = default;
+
+void FuenteRapidaVSOP87::Vaciar() { estados_ = {}; }
+
+SumasVSOP87 FuenteRapidaVSOP87::Sumas(CuerpoVSOP87 cuerpo, Extended tau) {
+  if (!(std::fabs(tau) <= kTauRapidoMaximo)) return SumasDirectas(cuerpo, tau);
+  Estado& e = estados_[static_cast<int>(cuerpo)];
+  const Configuracion& config = ConfiguracionDe(cuerpo);
+  const std::int64_t indice = static_cast<std::int64_t>(std::floor(tau * kDiasPorMilenio / config.diasBloque));
+  for (const Bloque& b : e.bloques) {
+    if (b.indice == indice) return EvaluarBloque(cuerpo, b, tau);
+  }
+  const Desarrollo& d = e.desarrollo;
+  if (d.valido && std::fabs(tau - d.centro) <= d.escala) return EvaluarDesarrollo(cuerpo, d, tau);
+  // A second miss in the same block means the instants walk: the block pays.
+  if (indice == e.ultimoFallo) {
+    Bloque& b = e.bloques[e.siguienteBloque];
+    e.siguienteBloque = (e.siguienteBloque + 1) % kBloquesPorCuerpo;
+    ConstruirBloque(cuerpo, b, indice);
+    return EvaluarBloque(cuerpo, b, tau);
+  }
+  e.ultimoFallo = indice;
+  ConstruirDesarrollo(cuerpo, tau);
+  return EvaluarDesarrollo(cuerpo, e.desarrollo, tau);
+}
+
+void FuenteRapidaVSOP87::ConstruirDesarrollo(CuerpoVSOP87 cuerpo, Extended tau) {
+  const Configuracion& config = ConfiguracionDe(cuerpo);
+  const TeoriaRapida& teoria = TeoriaRapidaDe(cuerpo);
+  Desarrollo& d = estados_[static_cast<int>(cuerpo)].desarrollo;
+  d.valido = true;
+  d.centro = tau + config.adelanto;
+  d.escala = config.escala;
+  d.orden = config.orden;
+  for (int v = 0; v < 3; ++v) {
+    const auto& series = teoria.variables[v].series;
+    for (std::size_t k = 0; k < series.size(); ++k) {
+      SumaConDerivadas(series[k], static_cast<double>(d.centro), static_cast<double>(d.escala), d.orden, d.m[v][k]);
+    }
+  }
+}
+
+SumasVSOP87 FuenteRapidaVSOP87::EvaluarDesarrollo(CuerpoVSOP87 cuerpo, const Desarrollo& d, Extended tau) const {
+  const TeoriaRapida& teoria = TeoriaRapidaDe(cuerpo);
+  // Taylor in u = (tau - centre) / scale: sum m_k u^k / k!.
+  Extended potencias[kOrdenMaximoTaylor + 1];
+  const Extended u = d.escala > 0 ? (tau - d.centro) / d.escala : 0;
+  potencias[0] = 1;
+  for (int k = 1; k <= d.orden; ++k) potencias[k] = potencias[k - 1] * u / k;
+  Extended r[3];
+  for (int v = 0; v < 3; ++v) {
+    r[v] = Horner(static_cast<int>(teoria.variables[v].series.size()), tau, [&](int k) {
+      Extended s = 0;
+      for (int j = d.orden; j >= 0; --j) s += d.m[v][k][j] * potencias[j];
+      return s;
+    });
+  }
+  return {r[0], r[1], r[2]};
+}
+
+void FuenteRapidaVSOP87::ConstruirBloque(CuerpoVSOP87 cuerpo, Bloque& bloque, std::int64_t indice) const {
+  const Configuracion& config = ConfiguracionDe(cuerpo);
+  const TeoriaRapida& teoria = TeoriaRapidaDe(cuerpo);
+  const Extended longitud = config.diasBloque / kDiasPorMilenio;
+  const Extended inicio = static_cast<Extended>(indice) * longitud;
+  // Values at the Chebyshev nodes x_j = cos(pi (j + 1/2) / N), then the
+  // coefficients c_m = 2/N sum_j f(x_j) cos(pi m (j + 1/2) / N).
+  Extended valores[3][kNodosBloque];
+  for (int j = 0; j < kNodosBloque; ++j) {
+    const Extended x = std::cos(kPi * (j + 0.5L) / kNodosBloque);
+    const Extended tau = inicio + (x + 1) * longitud / 2;
+    for (int v = 0; v < 3; ++v) {
+      const auto& series = teoria.variables[v].series;
+      valores[v][j] = Horner(static_cast<int>(series.size()), tau, [&](int k) {
+        Extended s;
+        SumaConDerivadas(series[k], static_cast<double>(tau), 0.0, 0, &s);
+        return s;
+      });
+    }
+  }
+  for (int v = 0; v < 3; ++v) {
+    for (int m = 0; m < kNodosBloque; ++m) {
+      Extended s = 0;
+      for (int j = 0; j < kNodosBloque; ++j) s += valores[v][j] * std::cos(kPi * m * (j + 0.5L) / kNodosBloque);
+      bloque.coef[v][m] = 2 * s / kNodosBloque;
+    }
+    bloque.coef[v][0] /= 2;
+  }
+  bloque.indice = indice;
+}
+
+SumasVSOP87 FuenteRapidaVSOP87::EvaluarBloque(CuerpoVSOP87 cuerpo, const Bloque& bloque, Extended tau) const {
+  const Extended longitud = ConfiguracionDe(cuerpo).diasBloque / kDiasPorMilenio;
+  const Extended x = 2 * (tau - static_cast<Extended>(bloque.indice) * longitud) / longitud - 1;
+  Extended r[3];
+  for (int v = 0; v < 3; ++v) {
+    // Clenshaw.
+    Extended b0 = 0, b1 = 0;
+    for (int m = kNodosBloque - 1; m >= 1; --m) {
+      const Extended t = 2 * x * b0 - b1 + bloque.coef[v][m];
+      b1 = b0;
+      b0 = t;
+    }
+    r[v] = x * b0 - b1 + bloque.coef[v][0];
+  }
+  return {r[0], r[1], r[2]};
+}
+
+FuenteRapidaVSOP87& CacheSeriesVSOP87() {
+  thread_local const auto cache = std::make_unique<FuenteRapidaVSOP87>();
+  return *cache;
+}
+
+}  // namespace caelumetra::engine

@@ -1,0 +1,74 @@
+#pragma once
+// The process-wide caches of the analytical ephemeris, all in this one place.
+//
+// FuenteRapidaVSOP87 evaluates the VSOP87 sums of a body without losing a
+// term and without evaluating every term at every instant a chart asks for:
+//  - a Taylor development around the instant (value and derivatives from one
+//    sine and cosine per term) answers every instant the same chart needs
+//    for that body: the light-time iterations and the later instant of the
+//    retrograde test with its own light time;
+//  - when the instants walk (the searches compute charts minutes, hours or
+//    days apart), Chebyshev fits over short fixed blocks of days, built from
+//    the full series at 24 nodes, answer everything inside their block.
+// Both agree with the direct evaluation of every term (SumasDirectas) to
+// about 1e-12 rad (2e-7"); the tests hold them to 1e-5". Results may
+// therefore differ in the last digits with the history of the cache, never
+// more. Beyond kTauRapidoMaximo (years before 0 or after 4000) the sums are
+// evaluated directly.
+//
+// Each thread has its own cache (CacheSeriesVSOP87), so that searches can
+// move to worker threads without locks.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "chart/extended.h"
+#include "engine/suma_rapida.h"
+#include "engine/vsop87.h"
+
+namespace caelumetra::engine {
+
+class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
+ public:
+  FuenteRapidaVSOP87();
+  SumasVSOP87 Sumas(CuerpoVSOP87 cuerpo, Extended tau) override;
+
+  // Forgets every development and block (benchmarks and tests start cold).
+  void Vaciar();
+
+  static constexpr int kNodosBloque = 24;
+  static constexpr int kBloquesPorCuerpo = 4;
+  static constexpr int kMaxSeries = 6;
+
+ private:
+  struct Desarrollo {
+    bool valido = false;
+    Extended centro = 0;  // tau
+    Extended escala = 0;  // half-width, millennia
+    int orden = 0;
+    Extended m[3][kMaxSeries][kOrdenMaximoTaylor + 1] = {};
+  };
+  struct Bloque {
+    std::int64_t indice = INT64_MIN;
+    Extended coef[3][kNodosBloque] = {};
+  };
+  struct Estado {
+    Desarrollo desarrollo;
+    std::array<Bloque, kBloquesPorCuerpo> bloques;
+    int siguienteBloque = 0;
+    std::int64_t ultimoFallo = INT64_MIN;
+  };
+
+  SumasVSOP87 EvaluarDesarrollo(CuerpoVSOP87 cuerpo, const Desarrollo& d, Extended tau) const;
+  void ConstruirDesarrollo(CuerpoVSOP87 cuerpo, Extended tau);
+  void ConstruirBloque(CuerpoVSOP87 cuerpo, Bloque& bloque, std::int64_t indice) const;
+  SumasVSOP87 EvaluarBloque(CuerpoVSOP87 cuerpo, const Bloque& bloque, Extended tau) const;
+
+  std::array<Estado, kNumCuerposVSOP87> estados_;
+};
+
+// The cache of the calling thread.
+FuenteRapidaVSOP87& CacheSeriesVSOP87();
+
+}  // namespace caelumetra::engine

@@ -1,0 +1,129 @@
+#include "engine/suma_rapida.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace caelumetra::engine {
+namespace {
+
+// Terms handled side by side: one vector lane each, enough to hide the
+// latency of the additions.
+constexpr int kCarriles = 8;
+
+// Reduction by pi/2 in three parts (Cody & Waite): k * kPio2Alto is exact for
+// |k| < 2^20. The quadrant comes from the low bits of the rounded multiple.
+constexpr double kDosSobrePi = 0.63661977236758134308;
+constexpr double kRedondeo = 6755399441055744.0;  // 1.5 * 2^52
+constexpr double kPio2Alto = 1.5707963267341256e+00;
+constexpr double kPio2Medio = 6.0771005065061922e-11;
+constexpr double kPio2Bajo = 2.0222662487959506e-21;
+
+inline void SenoCosenoEnLinea(double x, double& seno, double& coseno) {
+  const double t = x * kDosSobrePi + kRedondeo;
+  const double k = t - kRedondeo;
+  const std::uint64_t cuadrante = std::bit_cast<std::uint64_t>(t);
+  const double r = ((x - k * kPio2Alto) - k * kPio2Medio) - k * kPio2Bajo;
+  const double z = r * r;
+  // Minimax polynomials on [-pi/4, pi/4] (the coefficients of fdlibm's
+  // __kernel_sin and __kernel_cos).
+  const double s = r + r * z * (-1.66666666666666324348e-01 + z * (8.33333333332248946124e-03 +
+                   z * (-1.98412698298579493134e-04 + z * (2.75573137070700676789e-06 +
+                   z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
+  const double c = 1.0 - 0.5 * z + z * z * (4.16666666666666019037e-02 + z * (-1.38888888888741095749e-03 +
+                   z * (2.48015872894767294178e-05 + z * (-2.75573143513906633035e-07 +
+                   z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+  // Quadrant q: sin x = (s, c, -s, -c)[q], cos x = (c, -s, -c, s)[q], chosen
+  // with bit masks so that the loop has no branch.
+  const std::uint64_t intercambio = 0 - (cuadrante & 1);
+  const std::uint64_t bs = std::bit_cast<std::uint64_t>(s);
+  const std::uint64_t bc = std::bit_cast<std::uint64_t>(c);
+  const std::uint64_t senoBits = (bs & ~intercambio) | (bc & intercambio);
+  const std::uint64_t cosenoBits = (bc & ~intercambio) | (bs & intercambio);
+  seno = std::bit_cast<double>(senoBits ^ ((cuadrante & 2) << 62));
+  coseno = std::bit_cast<double>(cosenoBits ^ (((cuadrante + 1) & 2) << 62));
+}
+
+SerieRapida Preparar(const SerieVSOP87& serie) {
+  SerieRapida r;
+  for (int i = 0; i < serie.cuenta; ++i) {
+    const TerminoVSOP87& t = serie.terminos[i];
+    if (t.C == 0) {
+      r.constante += t.A * std::cos(static_cast<Extended>(t.B));
+      continue;
+    }
+    r.A.push_back(t.A);
+    r.B.push_back(t.B);
+    r.C.push_back(t.C);
+    r.sumaAmplitudes += std::fabs(t.A);
+    r.frecuenciaMaxima = std::max(r.frecuenciaMaxima, std::fabs(t.C));
+  }
+  return r;
+}
+
+std::array<TeoriaRapida, kNumCuerposVSOP87> PrepararTodas() {
+  std::array<TeoriaRapida, kNumCuerposVSOP87> todas;
+  for (int c = 0; c < kNumCuerposVSOP87; ++c) {
+    const TeoriaVSOP87& teoria = Teoria(static_cast<CuerpoVSOP87>(c));
+    for (int v = 0; v < 3; ++v) {
+      for (int k = 0; k < teoria.variables[v].cuenta; ++k) {
+        todas[c].variables[v].series.push_back(Preparar(teoria.variables[v].series[k]));
+      }
+    }
+  }
+  return todas;
+}
+
+}  // namespace
+
+void SenoCoseno(double x, double& seno, double& coseno) { SenoCosenoEnLinea(x, seno, coseno); }
+
+const TeoriaRapida& TeoriaRapidaDe(CuerpoVSOP87 cuerpo) {
+  static const std::array<TeoriaRapida, kNumCuerposVSOP87> todas = PrepararTodas();
+  return todas[static_cast<int>(cuerpo)];
+}
+
+void SumaConDerivadas(const SerieRapida& serie, double tau, double escala, int orden, Extended* m) {
+  const int n = static_cast<int>(serie.A.size());
+  const double* __restrict a = serie.A.data();
+  const double* __restrict b = serie.B.data();
+  const double* __restrict c = serie.C.data();
+  double acumulado[kOrdenMaximoTaylor + 1][kCarriles] = {};
+  int i = 0;
+  for (; i + kCarriles <= n; i += kCarriles) {
+    double seno[kCarriles], coseno[kCarriles], factor[kCarriles], paso[kCarriles];
+    for (int j = 0; j < kCarriles; ++j) {
+      SenoCosenoEnLinea(b[i + j] + c[i + j] * tau, seno[j], coseno[j]);
+      factor[j] = a[i + j];
+      paso[j] = c[i + j] * escala;
+    }
+    // d^k/dx^k cos x = cos x, -sin x, -cos x, sin x for k = 0, 1, 2, 3 (mod 4).
+    for (int k = 0; k <= orden; ++k) {
+      const double* fuente = (k & 1) ? seno : coseno;
+      const double signo = ((k + 1) & 2) ? -1.0 : 1.0;
+      for (int j = 0; j < kCarriles; ++j) {
+        acumulado[k][j] += factor[j] * (signo * fuente[j]);
+        factor[j] *= paso[j];
+      }
+    }
+  }
+  for (int k = 0; k <= orden; ++k) {
+    Extended suma = 0;
+    for (int j = 0; j < kCarriles; ++j) suma += acumulado[k][j];
+    m[k] = suma;
+  }
+  for (; i < n; ++i) {
+    double seno, coseno;
+    SenoCosenoEnLinea(b[i] + c[i] * tau, seno, coseno);
+    Extended factor = a[i];
+    for (int k = 0; k <= orden; ++k) {
+      const double valor = (k & 1) ? seno : coseno;
+      m[k] += factor * (((k + 1) & 2) ? -valor : valor);
+      factor *= c[i] * escala;
+    }
+  }
+  m[0] += serie.constante;
+}
+
+}  // namespace caelumetra::engine
