@@ -1,0 +1,139 @@
+#include "database/archivo_datos.h"
+
+#include <system_error>
+
+#include "database/comparacion_texto.h"
+#include "database/linea_datos.h"
+#include "database/separadores.h"
+#include "platform/escritura_atomica.h"
+
+namespace caelumetra::database {
+namespace {
+
+constexpr char kTiposDeDatos[] = {'A', 'P', 'L', 'I', 'i'};
+
+bool EsLineaDeDatos(std::string_view linea) {
+  for (char tipo : kTiposDeDatos) {
+    if (EsLineaDeTipo(linea, tipo)) return true;
+  }
+  return false;
+}
+
+// A data file saved by a text editor as UTF-8: its "â" became C3 A2.
+bool PareceUtf8(std::string_view linea) {
+  const std::string_view t = RecortarBytes(linea);
+  return t.size() > 3 && t.substr(1, 2) == "\xC3\xA2";
+}
+
+std::string MotivoNoEsDatos(const LineasDatos& lineas) {
+  for (const auto& l : lineas) {
+    if (PareceUtf8(l)) {
+      return "parece guardado con la codificación UTF-8, y el archivo de datos usa Windows-1252.";
+    }
+  }
+  return "no tiene líneas de cabecera, países, lugares ni cartas.";
+}
+
+bool EmpiezaConCabecera(std::string_view linea) {
+  const std::string_view t = RecortarBytes(linea);
+  return t.size() >= 2 && t[0] == 'A' && t[1] == kSeparadorCampo;
+}
+
+}  // namespace
+
+std::string LineaCabecera() {
+  const char sep = kSeparadorCampo;
+  return std::string("A") + sep + "1" + sep + "Caelumetra" + sep + "1.0" + sep;
+}
+
+LineasDatos DividirLineas(std::string_view bytes) {
+  LineasDatos lineas;
+  std::size_t inicio = 0;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      lineas.emplace_back(bytes.substr(inicio, i - inicio));
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      inicio = ++i;
+    } else {
+      ++i;
+    }
+  }
+  if (inicio < bytes.size()) lineas.emplace_back(bytes.substr(inicio));
+  return lineas;
+}
+
+bool EsArchivoClm(const std::filesystem::path& archivo) {
+  const std::string ruta(RecortarBytes(TextoRuta(archivo)));
+  const auto extension = std::filesystem::path(std::u8string(ruta.begin(), ruta.end())).extension().u8string();
+  return IgualesSinMayusculas(std::string(extension.begin(), extension.end()), ".clm");
+}
+
+std::string TextoRuta(const std::filesystem::path& archivo) {
+  const auto u8 = archivo.u8string();
+  return std::string(u8.begin(), u8.end());
+}
+
+LecturaDatos LeerArchivoDatos(const std::filesystem::path& archivo) {
+  std::error_code ec;
+  if (!std::filesystem::exists(archivo, ec)) {
+    return {false, "El archivo de datos no existe: " + TextoRuta(archivo) + ".", {}};
+  }
+  auto bytes = platform::LeerArchivoCompleto(archivo);
+  if (!bytes) return {false, "No se pudo leer el archivo de datos " + TextoRuta(archivo) + ".", {}};
+  if (bytes->find('\0') != std::string::npos) {
+    return {false, "El archivo " + TextoRuta(archivo) + " no es un archivo de datos: contiene bytes binarios.", {}};
+  }
+  LecturaDatos r{true, {}, DividirLineas(*bytes)};
+  bool hayDatos = false;
+  bool hayTexto = false;
+  for (const auto& linea : r.lineas) {
+    hayDatos = hayDatos || EsLineaDeDatos(linea);
+    hayTexto = hayTexto || !RecortarBytes(linea).empty();
+  }
+  if (hayTexto && !hayDatos) {
+    return {false, "El archivo " + TextoRuta(archivo) + " no es un archivo de datos: " + MotivoNoEsDatos(r.lineas),
+            {}};
+  }
+  return r;
+}
+
+ResultadoDatos SaveDataFile(const std::filesystem::path& archivo, LineasDatos lineas) {
+  if (EsArchivoClm(archivo)) {
+    bool tieneCabecera = false;
+    for (const auto& l : lineas) tieneCabecera = tieneCabecera || EmpiezaConCabecera(l);
+    if (!tieneCabecera) lineas.insert(lineas.begin(), LineaCabecera());
+  }
+  std::string bytes;
+  std::size_t total = 0;
+  for (const auto& l : lineas) total += l.size() + 2;
+  bytes.reserve(total);
+  for (const auto& l : lineas) {
+    bytes += l;
+    bytes += "\r\n";
+  }
+  const auto escritura = platform::EscribirArchivoAtomico(archivo, bytes);
+  if (!escritura.ok) return {false, escritura.mensaje};
+  return {true, {}};
+}
+
+ResultadoDatos CrearArchivoDatos(const std::filesystem::path& archivo) {
+  std::error_code ec;
+  if (std::filesystem::exists(archivo, ec)) {
+    return {false, "Ya existe el archivo " + TextoRuta(archivo) + "; no se sobrescribe."};
+  }
+  return SaveDataFile(archivo, {});
+}
+
+ResultadoDatos ModificarArchivoDatos(const std::filesystem::path& archivo,
+                                     const std::function<ResultadoDatos(LineasDatos&)>& cambio) {
+  LecturaDatos lectura = LeerArchivoDatos(archivo);
+  if (!lectura.ok) return {false, lectura.mensaje};
+  ResultadoDatos r = cambio(lectura.lineas);
+  if (!r.ok) return r;
+  ResultadoDatos escritura = SaveDataFile(archivo, std::move(lectura.lineas));
+  if (!escritura.ok) return escritura;
+  return r;
+}
+
+}  // namespace caelumetra::database

@@ -1,0 +1,67 @@
+#pragma once
+// The data file as a list of lines. Every operation reads the whole file,
+// changes the lines it needs and writes the whole list back; lines of other
+// kinds, and of unknown kinds, go back byte for byte. The write goes to a
+// temporary file that replaces the original only once it is complete on
+// disk, so a failed write leaves the previous file as it was.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace caelumetra::database {
+
+// The outcome of an operation on the data file: a Spanish reason when it
+// failed, and the id given to a new country, place or chart.
+struct ResultadoDatos {
+  bool ok = false;
+  std::string mensaje;
+  std::int32_t id = -1;
+  explicit operator bool() const { return ok; }
+};
+
+using LineasDatos = std::vector<std::string>;
+
+struct LecturaDatos {
+  bool ok = false;
+  std::string mensaje;
+  LineasDatos lineas;  // raw Windows-1252 bytes, without line ends
+};
+
+// The 19 bytes "A" â "1" â "Caelumetra" â "1.0" â that open a ".clm" file.
+std::string LineaCabecera();
+
+// The lines of a text: CR LF, a lone CR or a lone LF end a line; a final
+// line end does not start another line.
+LineasDatos DividirLineas(std::string_view bytes);
+
+// True when the extension of the trimmed path is ".clm", ignoring case.
+bool EsArchivoClm(const std::filesystem::path& archivo);
+
+// The path as UTF-8 text for messages.
+std::string TextoRuta(const std::filesystem::path& archivo);
+
+// Reads the lines. Fails, with the reason, when the file is missing or
+// unreadable, holds binary bytes, or has text but no line of a data file
+// (no header, country, place or chart line); an empty file is an empty
+// data file.
+LecturaDatos LeerArchivoDatos(const std::filesystem::path& archivo);
+
+// Writes the lines back, each ending with CR LF, adding the header line at
+// the top of a ".clm" file when no line starts with "A" â.
+ResultadoDatos SaveDataFile(const std::filesystem::path& archivo, LineasDatos lineas);
+
+// A new data file: only the header line (".clm") or empty. Refused when the
+// file already exists.
+ResultadoDatos CrearArchivoDatos(const std::filesystem::path& archivo);
+
+// Reads the file, lets `cambio` change the lines and, when it succeeds,
+// writes them back. The result is the change's (with its id) or the
+// failure of reading or writing.
+ResultadoDatos ModificarArchivoDatos(const std::filesystem::path& archivo,
+                                     const std::function<ResultadoDatos(LineasDatos&)>& cambio);
+
+}  // namespace caelumetra::database

@@ -1,0 +1,29 @@
+#pragma once
+// Place lines: "L" â id â name â country id â "0" â offset â latitude â
+// longitude â â (nine fields, the last one empty; the offset comes before
+// the coordinates).
+
+#include <cstdint>
+#include <filesystem>
+
+#include "database/archivo_datos.h"
+#include "database/registros_datos.h"
+
+namespace caelumetra::database {
+
+// Clears the list and fills it with every usable place line in file order,
+// its country name looked up and its longitude passed through
+// LongitudeSignRepair. Fails only when the file cannot be read.
+ResultadoDatos LoadPlaces(const std::filesystem::path& archivo, TAgeLocationList& lugares);
+void CargarLugares(const LineasDatos& lineas, TAgeLocationList& lugares);
+
+// Adds a place line with the next id, written back into `lugar.LocID`. The
+// country is given by name and must exist; the name must be valid and the
+// coordinates and offset real values in range.
+ResultadoDatos AddPlace(const std::filesystem::path& archivo, TAgeLocation& lugar);
+// Replaces the place line of `lugar.LocID` with the same checks.
+ResultadoDatos UpdatePlace(const std::filesystem::path& archivo, const TAgeLocation& lugar);
+// Removes the place line of the id; refused while a chart uses the place.
+ResultadoDatos DeletePlace(const std::filesystem::path& archivo, std::int32_t id);
+
+}  // namespace caelumetra::database

@@ -1,0 +1,40 @@
+#pragma once
+// The birth date and time of a chart as the data file keeps them: a day
+// count whose date part is the proleptic Gregorian numbering of the date as
+// entered, and, for dates before year 1, the astronomical year apart with
+// the same day and month in the year 2000.
+
+#include <string>
+
+#include "chart/fecha_hora.h"
+#include "database/registros_datos.h"
+
+namespace caelumetra::database {
+
+struct ResultadoNacimiento {
+  bool ok = false;
+  std::string mensaje;  // Spanish reason when !ok
+};
+
+// Sets Fecha, Hora and AnioAC from a date and time whose year is
+// astronomical (-383 is 384 BC). Refused for the year 0 (1 BC), which the
+// file cannot mark, for a day that only the Julian calendar has (29 February
+// of 1500) and for a date or time that does not exist.
+ResultadoNacimiento FijarNacimiento(TPersona& persona, const chart::FechaHora& civil);
+
+// The birth date and time with its astronomical year; only meaningful when
+// the chart has birth data.
+chart::FechaHora NacimientoDePersona(const TPersona& persona);
+
+// Day counts beyond about a million years either way (and non-numbers) come
+// only from damaged files; they are read as no date at all.
+inline constexpr double kDiaMaximo = 4.0e8;
+bool EsDiaRepresentable(double valor);
+
+// Splits a stored day count into its date (whole days) and its time of day
+// (a fraction of a day rebuilt from hours, minutes, seconds and
+// milliseconds, never negative); both 0 for a day count that is not
+// representable.
+void DividirFechaHora(double valor, double& fecha, double& hora);
+
+}  // namespace caelumetra::database

@@ -1,0 +1,88 @@
+#include "database/texto_campo.h"
+
+#include "database/linea_datos.h"
+#include "database/separadores.h"
+#include "platform/codificacion.h"
+
+namespace caelumetra::database {
+namespace {
+
+std::string Cita(std::string_view utf8) { return "\"" + std::string(utf8) + "\""; }
+
+CampoCodificado Rechazo(std::string_view descripcion, std::string_view utf8, const std::string& motivo) {
+  return {false, {}, std::string(descripcion) + " " + Cita(utf8) + " no se puede guardar en el archivo de datos: " +
+                         motivo};
+}
+
+std::string MotivoSeparador() {
+  return "contiene el carácter \"\xC3\xA2\", que el archivo de datos reserva como separador de campos.";
+}
+
+std::string MotivoControl() {
+  return "contiene un salto de línea u otro carácter de control.";
+}
+
+// Windows-1252 bytes of the text, or the refusal.
+CampoCodificado Codificar(std::string_view utf8, std::string_view descripcion) {
+  auto r = platform::Windows1252DesdeUtf8(utf8);
+  if (!r.ok) {
+    std::string motivo = r.mensaje;
+    if (!motivo.empty()) motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a');
+    return Rechazo(descripcion, utf8, motivo);
+  }
+  return {true, std::move(r.bytes), {}};
+}
+
+bool EsControl(char c, bool admiteSeparadoresEstado) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 32 || b == '\t') return false;
+  return !(admiteSeparadoresEstado && (c == kSeparadorEstado || c == kSeparadorLineaEstadoAntiguo));
+}
+
+bool TieneControl(std::string_view bytes, bool admiteSeparadoresEstado) {
+  for (char c : bytes) {
+    if (EsControl(c, admiteSeparadoresEstado)) return true;
+  }
+  return false;
+}
+
+void CambiarPorEspacio(std::string& bytes, std::string_view caracteres) {
+  for (char& c : bytes) {
+    if (caracteres.find(c) != std::string_view::npos) c = ' ';
+  }
+}
+
+}  // namespace
+
+std::string TextoDeCampo(std::string_view bytes) { return platform::Utf8DesdeWindows1252(RecortarBytes(bytes)); }
+
+CampoCodificado CampoDeNombre(std::string_view utf8, std::string_view descripcion) {
+  CampoCodificado r = Codificar(utf8, descripcion);
+  if (!r.ok) return r;
+  if (r.bytes.find(kSeparadorCampo) != std::string::npos) return Rechazo(descripcion, utf8, MotivoSeparador());
+  if (TieneControl(r.bytes, false)) return Rechazo(descripcion, utf8, MotivoControl());
+  return r;
+}
+
+CampoCodificado CampoDeTextoSuceso(std::string_view utf8) {
+  CampoCodificado r = Codificar(utf8, "El texto del suceso");
+  if (!r.ok) return r;
+  if (TieneControl(r.bytes, false)) return Rechazo("El texto del suceso", utf8, MotivoControl());
+  CambiarPorEspacio(r.bytes, {"\xDF\xEA\xE2", 3});
+  r.bytes = std::string(RecortarBytes(r.bytes));
+  return r;
+}
+
+CampoCodificado CampoDeEstado(std::string_view utf8) {
+  CampoCodificado r = Codificar(utf8, "El estado guardado del suceso");
+  if (!r.ok) return r;
+  if (r.bytes.find(kSeparadorCampo) != std::string::npos) {
+    return Rechazo("El estado guardado del suceso", utf8, MotivoSeparador());
+  }
+  if (TieneControl(r.bytes, true)) return Rechazo("El estado guardado del suceso", utf8, MotivoControl());
+  r.bytes = std::string(RecortarBytes(r.bytes));
+  CambiarPorEspacio(r.bytes, {"\xDF\xEA", 2});
+  return r;
+}
+
+}  // namespace caelumetra::database
