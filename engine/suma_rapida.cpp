@@ -12,12 +12,13 @@ namespace {
 // latency of the additions.
 constexpr int kCarriles = 8;
 
-// Reduction by pi/2 in three parts (Cody & Waite): k * kPio2Alto is exact for
+// Reduction by pi/2 in three parts (Cody & Waite, the split of fdlibm): the
+// first two have 33 bits, so that k * kPio2Alto and k * kPio2Medio are exact for
 // |k| < 2^20. The quadrant comes from the low bits of the rounded multiple.
 constexpr double kDosSobrePi = 0.63661977236758134308;
 constexpr double kRedondeo = 6755399441055744.0;  // 1.5 * 2^52
 constexpr double kPio2Alto = 1.5707963267341256e+00;
-constexpr double kPio2Medio = 6.0771005065061922e-11;
+constexpr double kPio2Medio = 6.07710050630396597660e-11;
 constexpr double kPio2Bajo = 2.0222662487959506e-21;
 
 inline void SenoCosenoEnLinea(double x, double& seno, double& coseno) {

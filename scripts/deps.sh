@@ -17,6 +17,8 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   # independent JPL-grade reference ephemeris (benchmarks, tests, generators)
   libswe-dev swe-standard-data
+  # the Pluto tables generator (tools/generar_pluton.py, run by hand)
+  python3-numpy
   # looking at PDFs and windows in tests and by hand
   poppler-utils xvfb xauth
 )
