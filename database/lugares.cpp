@@ -36,22 +36,15 @@ LineaLugar Rechazo(std::string mensaje) {
   return l;
 }
 
-// Checks the record against the lines and resolves its country.
+// Checks the record and resolves its country in the lines.
 LineaLugar Validar(const LineasDatos& lineas, const TAgeLocation& l) {
-  const std::string nombre(RecortarBytes(l.Lugar));
-  if (nombre.empty()) return Rechazo("Indique el nombre del lugar.");
-  const auto campo = CampoDeNombre(nombre, "El nombre del lugar");
-  if (!campo.ok) return Rechazo(campo.mensaje);
-  if (!EnRango(l.Lat, 90.0)) return Rechazo("La latitud debe estar entre -90 y 90 grados.");
-  if (!EnRango(l.Lon, 180.0)) return Rechazo("La longitud debe estar entre -180 y 180 grados.");
-  if (!(std::isfinite(l.TZ) && std::fabs(l.TZ) < kZonaMaxima)) {
-    return Rechazo("La zona horaria debe estar entre -14:59 y 14:59 horas.");
-  }
+  const std::string error = ValidarLugar(l);
+  if (!error.empty()) return Rechazo(error);
   const std::int32_t pais = IdDePais(lineas, l.Pais);
   if (pais < 0) {
     return Rechazo("El país \"" + std::string(RecortarBytes(l.Pais)) + "\" no existe en el archivo de datos.");
   }
-  return {true, {}, campo.bytes, pais};
+  return {true, {}, CampoDeNombre(RecortarBytes(l.Lugar), "El nombre del lugar").bytes, pais};
 }
 
 std::string TextoLineaLugar(std::int32_t id, const LineaLugar& v, const TAgeLocation& l) {
@@ -61,6 +54,19 @@ std::string TextoLineaLugar(std::int32_t id, const LineaLugar& v, const TAgeLoca
 }
 
 }  // namespace
+
+std::string ValidarLugar(const TAgeLocation& l) {
+  const std::string_view nombre = RecortarBytes(l.Lugar);
+  if (nombre.empty()) return "Indique el nombre del lugar.";
+  const auto campo = CampoDeNombre(nombre, "El nombre del lugar");
+  if (!campo.ok) return campo.mensaje;
+  if (!EnRango(l.Lat, 90.0)) return "La latitud debe estar entre -90 y 90 grados.";
+  if (!EnRango(l.Lon, 180.0)) return "La longitud debe estar entre -180 y 180 grados.";
+  if (!(std::isfinite(l.TZ) && std::fabs(l.TZ) < kZonaMaxima)) {
+    return "La zona horaria debe estar entre -14:59 y 14:59 horas.";
+  }
+  return {};
+}
 
 void CargarLugares(const LineasDatos& lineas, TAgeLocationList& lugares) {
   lugares.Clear();

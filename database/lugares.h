@@ -17,6 +17,12 @@ namespace caelumetra::database {
 ResultadoDatos LoadPlaces(const std::filesystem::path& archivo, TAgeLocationList& lugares);
 void CargarLugares(const LineasDatos& lineas, TAgeLocationList& lugares);
 
+// Checks what a place line needs of the record itself: a valid name and
+// coordinates and offset that are real values in range (the country is
+// checked against the file when the place is written). Empty message when
+// the place can be written.
+std::string ValidarLugar(const TAgeLocation& lugar);
+
 // Adds a place line with the next id, written back into `lugar.LocID`. The
 // country is given by name and must exist; the name must be valid and the
 // coordinates and offset real values in range.

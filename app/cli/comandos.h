@@ -18,5 +18,6 @@ struct Comando {
 };
 
 Comando RegistrarTiempo(CLI::App& app);
+Comando RegistrarArchivo(CLI::App& app);
 
 }  // namespace caelumetra::cli

@@ -1,0 +1,423 @@
+// caelumetra-cli archivo ...: the data file (countries, places, charts and
+// their events) through the same operations the dialogs use.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/cli/comandos.h"
+#include "app/cli/error_cli.h"
+#include "app/cli/opciones_instante.h"
+#include "chart/fecha_hora.h"
+#include "chart/instante_iso.h"
+#include "database/archivo_datos.h"
+#include "database/cartas.h"
+#include "database/comparacion_texto.h"
+#include "database/estado_panel_suceso.h"
+#include "database/grados_dms.h"
+#include "database/lugares.h"
+#include "database/nacimiento_persona.h"
+#include "database/paises.h"
+#include "database/registros_datos.h"
+#include "database/respaldo.h"
+#include "database/zona_horaria.h"
+
+namespace caelumetra::cli {
+namespace {
+
+using namespace caelumetra::database;
+
+const std::map<std::string, std::int32_t> kModos = {
+    {"HL", kModoHoraLocal}, {"TU", kModoHoraUniversal}, {"LMT", kModoHoraMediaLocal}};
+
+// Every option of every archivo subcommand; each subcommand registers the
+// ones it takes.
+struct OpcionesArchivo {
+  std::string archivo;
+  std::string nombre;
+  std::string apellidos;
+  std::string pais;
+  std::string buscar;
+  std::string local;
+  std::string modo;
+  std::string texto;
+  std::string nombreLugar;
+  std::string destino;
+  std::int32_t id = 0;
+  std::int32_t lugar = -1;
+  std::int32_t sexo = 1;
+  std::optional<double> lat;
+  std::optional<double> lon;
+  std::optional<double> zona;
+  std::optional<double> zonaCarta;
+};
+
+void Exigir(const ResultadoDatos& r) {
+  if (!r.ok) throw EntradaRechazada(r.mensaje);
+}
+
+LecturaDatos Leer(const std::string& archivo) {
+  LecturaDatos lectura = LeerArchivoDatos(archivo);
+  if (!lectura.ok) throw EntradaRechazada(lectura.mensaje);
+  return lectura;
+}
+
+TAgeLocationList Lugares(const LineasDatos& lineas) {
+  TAgeLocationList lugares;
+  CargarLugares(lineas, lugares);
+  return lugares;
+}
+
+TAgeLocation LugarExistente(const TAgeLocationList& lugares, std::int32_t id) {
+  TAgeLocation lugar;
+  if (!lugares.FindPlaceById(id, lugar)) {
+    throw EntradaRechazada("No existe el lugar con id " + std::to_string(id) + " en el archivo de datos.");
+  }
+  return lugar;
+}
+
+// The instant of --local split into whole milliseconds.
+chart::FechaHora FechaHoraLocal(const std::string& texto) {
+  const chart::InstanteCivil i = InstanteDesdeTexto(texto);
+  const long long ms = std::min(std::llround(i.segundo * 1000.0L), 59999LL);
+  return {i.anio, i.mes, i.dia, i.hora, i.minuto, static_cast<int>(ms / 1000), static_cast<int>(ms % 1000)};
+}
+
+Json TextoFecha(const chart::FechaHora& f) {
+  chart::InstanteCivil i;
+  i.anio = f.anio;
+  i.mes = f.mes;
+  i.dia = f.dia;
+  i.hora = f.hora;
+  i.minuto = f.minuto;
+  i.segundo = f.segundo + f.milisegundo / 1000.0L;
+  return chart::TextoIso(i);
+}
+
+Json FechaDeDias(double dias) {
+  if (dias == 0 || !EsDiaRepresentable(dias)) return nullptr;
+  return TextoFecha(chart::DecodificarFechaHora(dias));
+}
+
+Json JsonLugar(const TAgeLocation& l) {
+  return {{"id", l.LocID}, {"nombre", l.Lugar}, {"pais", l.Pais}, {"lat", l.Lat}, {"lon", l.Lon}, {"tz", l.TZ}};
+}
+
+std::string NombreModo(std::int32_t modo) {
+  for (const auto& [nombre, valor] : kModos) {
+    if (valor == modo) return nombre;
+  }
+  return "HL";
+}
+
+Json JsonSuceso(const TPersonaEvent& s) {
+  Json j = {{"texto", s.Suceso}, {"fecha_local", FechaDeDias(s.FechaHora)}, {"lugar", s.LocID},
+            {"tipo", s.Tipo},     {"marca", s.Marca}};
+  TSucesoPanelState estado;
+  if (s.Tipo == 2 && LeerEstado(s.Estado, estado)) {
+    j["estado"] = {{"fecha", estado.Fecha},
+                   {"hora", HoraDelDia(estado)},
+                   {"minuto", estado.Min},
+                   {"segundo", estado.Seg},
+                   {"lat", DmsToDegrees({estado.LatDeg, estado.LatMin, estado.LatSeg, 0}, estado.LatS)},
+                   {"lon", DmsToDegrees({estado.LonDeg, estado.LonMin, estado.LonSeg, 0}, estado.LonE)},
+                   {"tz", OffsetDeCarta(estado.TZGra, estado.TZMin)},
+                   {"pais", estado.Pais},
+                   {"nombre_lugar", estado.Lugar}};
+  }
+  return j;
+}
+
+Json JsonCarta(std::int32_t id, const TPersona& p, const TAgeLocationList& lugares) {
+  Json j = {{"id", id},         {"nombre", p.Nombre}, {"apellidos", p.Apellidos}, {"sexo", p.Sexo},
+            {"lugar", p.LocID}, {"nombre_lugar", p.Lugar}, {"pais", p.Pais}};
+  j["fecha_local"] = p.HasBirthData() ? TextoFecha(NacimientoDePersona(p)) : Json(nullptr);
+  j["modo"] = NombreModo(p.ModoHora);
+  TAgeLocation lugar;
+  if (lugares.FindPlaceById(p.LocID, lugar)) {
+    const OffsetResuelto zona = ResolveChartOffset(p, lugar);
+    j["lat"] = lugar.Lat;
+    j["lon"] = lugar.Lon;
+    j["zona"] = zona.horas;
+    j["lmt"] = zona.tiempoMedioLocal ? 1 : 0;
+  }
+  Json sucesos = Json::array();
+  for (const auto& s : p.Sucesos) sucesos.push_back(JsonSuceso(s));
+  j["sucesos"] = std::move(sucesos);
+  return j;
+}
+
+Json Id(std::int32_t id) { return {{"id", id}}; }
+
+Json Crear(const OpcionesArchivo& o) {
+  Exigir(CrearArchivoDatos(o.archivo));
+  return {{"archivo", o.archivo}};
+}
+
+Json Paises(const OpcionesArchivo& o) {
+  const LecturaDatos lectura = Leer(o.archivo);
+  Json lista = Json::array();
+  for (const auto& nombre : NombresDePaises(lectura.lineas)) {
+    lista.push_back({{"id", IdDePais(lectura.lineas, nombre)}, {"nombre", nombre}});
+  }
+  return lista;
+}
+
+Json ListaLugares(const OpcionesArchivo& o) {
+  const TAgeLocationList lugares = Lugares(Leer(o.archivo).lineas);
+  Json lista = Json::array();
+  for (const auto& l : lugares.Lugares()) {
+    if (o.pais.empty() || IgualesSinMayusculas(l.Pais, o.pais)) lista.push_back(JsonLugar(l));
+  }
+  return lista;
+}
+
+Json Cartas(const OpcionesArchivo& o) {
+  const LecturaDatos lectura = Leer(o.archivo);
+  const TAgeLocationList lugares = Lugares(lectura.lineas);
+  Json lista = Json::array();
+  for (const auto& entrada : ListaDeCartas(lectura.lineas, o.buscar)) {
+    TPersona p;
+    // Chart lines with four to seven fields are listed but hold no birth data.
+    if (LeerPersona(lectura.lineas, entrada.Id, lugares, p)) {
+      lista.push_back(JsonCarta(entrada.Id, p, lugares));
+    } else {
+      lista.push_back({{"id", entrada.Id}, {"nombre", entrada.Nombre}});
+    }
+  }
+  return lista;
+}
+
+Json Carta(const OpcionesArchivo& o) {
+  const LecturaDatos lectura = Leer(o.archivo);
+  const TAgeLocationList lugares = Lugares(lectura.lineas);
+  TPersona p;
+  if (!LeerPersona(lectura.lineas, o.id, lugares, p)) {
+    throw EntradaRechazada("No existe la carta con id " + std::to_string(o.id) + " en el archivo de datos.");
+  }
+  return JsonCarta(o.id, p, lugares);
+}
+
+Json CrearPais(const OpcionesArchivo& o) {
+  const ResultadoDatos r = AddCountry(o.archivo, o.nombre);
+  Exigir(r);
+  return Id(r.id);
+}
+
+// As the place dialog's command does, a country the file lacks is added
+// first, once the place itself is known to be valid.
+Json CrearLugar(const OpcionesArchivo& o) {
+  TAgeLocation lugar;
+  lugar.Lugar = o.nombre;
+  lugar.Pais = o.pais;
+  lugar.Lat = *o.lat;
+  lugar.Lon = *o.lon;
+  lugar.TZ = *o.zona;
+  const std::string error = ValidarLugar(lugar);
+  if (!error.empty()) throw EntradaRechazada(error);
+  std::int32_t pais = FindCountryId(o.archivo, o.pais);
+  if (pais < 0) {
+    const ResultadoDatos r = AddCountry(o.archivo, o.pais);
+    Exigir(r);
+    pais = r.id;
+  }
+  Exigir(AddPlace(o.archivo, lugar));
+  return {{"id", lugar.LocID}, {"pais", pais}};
+}
+
+Json CrearCarta(const OpcionesArchivo& o) {
+  const TAgeLocation lugar = LugarExistente(Lugares(Leer(o.archivo).lineas), o.lugar);
+  TPersona p;
+  p.Nombre = o.nombre;
+  p.Apellidos = o.apellidos;
+  p.LocID = o.lugar;
+  p.Sexo = o.sexo;
+  p.ModoHora = kModos.at(o.modo);
+  const ResultadoNacimiento nacimiento = FijarNacimiento(p, FechaHoraLocal(o.local));
+  if (!nacimiento.ok) throw EntradaRechazada(nacimiento.mensaje);
+  const ResultadoDatos r = CreateChart(o.archivo, p);
+  Exigir(r);
+  // The chart's own offset only counts while its place has none; the file
+  // keeps no field for it, so it serves only the offset shown here.
+  const std::int32_t anio = p.AnioAC != 0 ? 1 : NacimientoDePersona(p).anio;
+  const OffsetResuelto zona =
+      ResolveChartOffset(anio, p.ModoHora, o.zonaCarta.value_or(lugar.TZ), lugar.Lon, lugar.TZ);
+  return {{"id", r.id}, {"zona", zona.horas}, {"lmt", zona.tiempoMedioLocal ? 1 : 0}};
+}
+
+// The events panel's state for an event whose place is given by its
+// coordinates, as the events dialog stores it.
+std::string EstadoDeSuceso(const OpcionesArchivo& o, const chart::FechaHora& f) {
+  if (f.anio < 1 || f.anio > 9999) throw EntradaRechazada("El año de un suceso sin lugar debe estar entre 1 y 9999.");
+  char fecha[16];
+  std::snprintf(fecha, sizeof fecha, "%02d.%02d.%04d", f.dia, f.mes, static_cast<int>(f.anio));
+  TSucesoPanelState e;
+  e.Fecha = fecha;
+  e.Modo24 = true;
+  e.Hora = f.hora;
+  e.Min = f.minuto;
+  e.Seg = f.segundo;
+  e.MSeg = f.milisegundo;
+  const GradosDms lat = DegreesToDms(*o.lat);
+  const GradosDms lon = DegreesToDms(*o.lon);
+  e.LatDeg = lat.grados;
+  e.LatMin = lat.minutos;
+  e.LatSeg = lat.segundos;
+  e.LatS = *o.lat < 0;
+  e.LonDeg = lon.grados;
+  e.LonMin = lon.minutos;
+  e.LonSeg = lon.segundos;
+  e.LonE = *o.lon < 0;
+  const PartesOffset zona = SplitOffset(*o.zona);
+  e.TZGra = zona.horas;
+  e.TZMin = zona.minutos;
+  e.Pais = o.pais.empty() ? "*" : o.pais;
+  e.Lugar = o.nombreLugar;
+  return TextoDeEstado(e);
+}
+
+Json CrearSuceso(const OpcionesArchivo& o) {
+  const LecturaDatos lectura = Leer(o.archivo);
+  const TAgeLocationList lugares = Lugares(lectura.lineas);
+  TPersona p;
+  if (!LeerPersona(lectura.lineas, o.id, lugares, p)) {
+    throw EntradaRechazada("No existe la carta con id " + std::to_string(o.id) + " en el archivo de datos.");
+  }
+  const chart::FechaHora f = FechaHoraLocal(o.local);
+  const auto dias = chart::CodificarFechaHora(f);
+  if (!dias) throw EntradaRechazada("La fecha " + o.local + " no se puede guardar: el archivo de datos numera los "
+                                    "días con el calendario gregoriano.");
+  TPersonaEvent s;
+  s.Suceso = o.texto;
+  s.FechaHora = *dias;
+  s.Marca = 1;
+  if (o.lugar >= 0) {
+    s.LocID = LugarExistente(lugares, o.lugar).LocID;
+    s.Tipo = 1;
+  } else {
+    if (!o.lat || !o.lon || !o.zona) {
+      throw EntradaRechazada("Indique el lugar del suceso: --lugar ID, o --lat, --lon y --zona.");
+    }
+    s.Tipo = 2;
+    s.Estado = EstadoDeSuceso(o, f);
+  }
+  p.Sucesos.push_back(s);
+  Exigir(UpdateChart(o.archivo, o.id, p));
+  return {{"id", o.id}, {"suceso", static_cast<int>(p.Sucesos.size())}};
+}
+
+Json BorrarCarta(const OpcionesArchivo& o) {
+  Exigir(DeleteChart(o.archivo, o.id));
+  return Id(o.id);
+}
+
+Json BorrarLugar(const OpcionesArchivo& o) {
+  Exigir(DeletePlace(o.archivo, o.id));
+  return Id(o.id);
+}
+
+Json BorrarPais(const OpcionesArchivo& o) {
+  Exigir(DeleteCountry(o.archivo, o.id));
+  return Id(o.id);
+}
+
+Json Respaldo(const OpcionesArchivo& o) {
+  const std::filesystem::path archivo(o.archivo);
+  const std::filesystem::path destino =
+      o.destino.empty() ? archivo.parent_path() / BackupFileName(archivo) : std::filesystem::path(o.destino);
+  const ResultadoCopia r = HacerRespaldo(archivo, destino);
+  if (!r.ok) throw EntradaRechazada(r.mensaje);
+  return {{"archivo", TextoRuta(r.archivo)}};
+}
+
+Json Convertir(const OpcionesArchivo& o) {
+  const ResultadoCopia r = TConversorCLM::ConvertToClm(o.archivo);
+  if (!r.ok) throw EntradaRechazada(r.mensaje);
+  return {{"archivo", TextoRuta(r.archivo)}};
+}
+
+using Accion = Json (*)(const OpcionesArchivo&);
+
+}  // namespace
+
+Comando RegistrarArchivo(CLI::App& app) {
+  auto* sub = app.add_subcommand("archivo", "Archivo de datos: paises, lugares, cartas y sucesos");
+  sub->require_subcommand(1);
+  auto o = std::make_shared<OpcionesArchivo>();
+  auto acciones = std::make_shared<std::vector<std::pair<CLI::App*, Accion>>>();
+
+  auto orden = [&](const char* nombre, const char* descripcion, Accion accion) {
+    auto* c = sub->add_subcommand(nombre, descripcion);
+    c->add_option("archivo", o->archivo, "Archivo de datos (.clm o .age)")->required();
+    acciones->emplace_back(c, accion);
+    return c;
+  };
+  auto id = [&](CLI::App* c, const char* descripcion) { c->add_option("--id", o->id, descripcion)->required(); };
+  auto lugarPorCoordenadas = [&](CLI::App* c) {
+    c->add_option("--lat", o->lat, "Latitud en grados, norte positiva")->check(CLI::Range(-90.0, 90.0));
+    c->add_option("--lon", o->lon, "Longitud en grados, OESTE positiva")->check(CLI::Range(-180.0, 180.0));
+    c->add_option("--zona", o->zona, "Huso horario en horas, este positivo")->check(CLI::Range(-14.99, 14.99));
+  };
+
+  orden("crear", "Crea un archivo de datos nuevo", Crear);
+  orden("paises", "Lista los paises", Paises);
+  orden("lugares", "Lista los lugares", ListaLugares)->add_option("--pais", o->pais, "Solo los lugares de ese pais");
+  orden("cartas", "Lista las cartas con sus datos", Cartas)
+      ->add_option("--buscar", o->buscar, "Solo las cartas cuyo nombre contiene el texto");
+  id(orden("carta", "Lee una carta", Carta), "Id de la carta");
+
+  orden("crear-pais", "Agrega un pais", CrearPais)->add_option("--nombre", o->nombre, "Nombre del pais")->required();
+
+  auto* crearLugar = orden("crear-lugar", "Agrega un lugar (y su pais si falta)", CrearLugar);
+  crearLugar->add_option("--pais", o->pais, "Pais del lugar")->required();
+  crearLugar->add_option("--nombre", o->nombre, "Nombre del lugar")->required();
+  lugarPorCoordenadas(crearLugar);
+  for (const char* opcion : {"--lat", "--lon", "--zona"}) crearLugar->get_option(opcion)->required();
+
+  auto* crearCarta = orden("crear-carta", "Agrega una carta", CrearCarta);
+  crearCarta->add_option("--nombre", o->nombre, "Nombre")->required();
+  crearCarta->add_option("--apellidos", o->apellidos, "Apellidos")->required();
+  crearCarta->add_option("--lugar", o->lugar, "Id del lugar de nacimiento")->required();
+  crearCarta->add_option("--local", o->local, "Fecha y hora de nacimiento, AAAA-MM-DDTHH:MM:SS[.fff]")->required();
+  crearCarta->add_option("--modo", o->modo, "Modo de la hora: HL, TU o LMT")
+      ->required()
+      ->check(CLI::IsMember({"HL", "TU", "LMT"}));
+  crearCarta->add_option("--sexo", o->sexo, "0 mujer, 1 hombre")->check(CLI::IsMember({0, 1}));
+  crearCarta->add_option("--zona-carta", o->zonaCarta, "Huso de la carta cuando el lugar no tiene huso (solo para la zona mostrada)")
+      ->check(CLI::Range(-14.99, 14.99));
+
+  auto* crearSuceso = orden("crear-suceso", "Agrega un suceso a una carta", CrearSuceso);
+  id(crearSuceso, "Id de la carta");
+  crearSuceso->add_option("--texto", o->texto, "Descripcion del suceso")->required();
+  crearSuceso->add_option("--local", o->local, "Fecha y hora local, AAAA-MM-DDTHH:MM:SS[.fff]")->required();
+  auto* lugarSuceso = crearSuceso->add_option("--lugar", o->lugar, "Id del lugar del suceso");
+  lugarPorCoordenadas(crearSuceso);
+  crearSuceso->add_option("--pais", o->pais, "Pais del punto (sin --lugar)");
+  crearSuceso->add_option("--nombre-lugar", o->nombreLugar, "Nombre del punto (sin --lugar)");
+  for (const char* opcion : {"--lat", "--lon", "--zona", "--pais", "--nombre-lugar"}) {
+    lugarSuceso->excludes(crearSuceso->get_option(opcion));
+  }
+
+  id(orden("borrar-carta", "Borra una carta con sus sucesos", BorrarCarta), "Id de la carta");
+  id(orden("borrar-lugar", "Borra un lugar que ninguna carta usa", BorrarLugar), "Id del lugar");
+  id(orden("borrar-pais", "Borra un pais sin lugares", BorrarPais), "Id del pais");
+  orden("respaldo", "Copia el archivo de datos a un respaldo", Respaldo)
+      ->add_option("--destino", o->destino, "Archivo del respaldo (por defecto Respaldo_ddmmaaaa_...)");
+  orden("convertir", "Copia un archivo antiguo a uno .clm", Convertir);
+
+  return {sub, [o, acciones]() -> Json {
+            for (const auto& [comando, accion] : *acciones) {
+              if (comando->parsed()) return accion(*o);
+            }
+            throw EntradaRechazada("Indique una orden de archivo.");
+          }};
+}
+
+}  // namespace caelumetra::cli
