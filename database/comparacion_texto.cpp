@@ -8,52 +8,69 @@
 namespace caelumetra::database {
 namespace {
 
-unsigned char MayusculaDeByte(unsigned char b) {
-  if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 32);
-  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<unsigned char>(b - 32);
-  switch (b) {
-    case 0x9A: return 0x8A;  // š
-    case 0x9C: return 0x8C;  // œ
-    case 0x9E: return 0x8E;  // ž
-    case 0xFF: return 0x9F;  // ÿ
-    default: return b;
-  }
+// Letter case within the Windows-1252 repertoire, on UTF-8 text: ASCII,
+// U+00C0..U+00FF (C3 80..C3 BF) and the letter pairs Š/š, Œ/œ, Ž/ž, Ÿ/ÿ
+// (C5 xx). Every other character is copied unchanged.
+enum class Caso { Mayusculas, Minusculas };
+
+std::size_t LongitudUtf8(unsigned char inicial) {
+  if (inicial < 0x80) return 1;
+  if ((inicial & 0xE0) == 0xC0) return 2;
+  if ((inicial & 0xF0) == 0xE0) return 3;
+  if ((inicial & 0xF8) == 0xF0) return 4;
+  return 1;  // a stray byte stays as it is
 }
 
-unsigned char MinusculaDeByte(unsigned char b) {
-  if (b >= 'A' && b <= 'Z') return static_cast<unsigned char>(b + 32);
-  if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<unsigned char>(b + 32);
-  switch (b) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return b;
-  }
-}
+struct ParC5 {
+  unsigned char mayuscula;
+  unsigned char minuscula;
+};
+constexpr ParC5 kParesC5[] = {{0xA0, 0xA1}, {0x92, 0x93}, {0xBD, 0xBE}};  // Š š, Œ œ, Ž ž
 
-// Windows-1252 bytes of the text, or its own bytes when it does not fit.
-std::string Bytes(std::string_view utf8) {
-  auto r = platform::Windows1252DesdeUtf8(utf8);
-  return r.ok ? std::move(r.bytes) : std::string(utf8);
-}
-
-std::string ConCaso(std::string_view utf8, unsigned char (*cambio)(unsigned char)) {
-  auto r = platform::Windows1252DesdeUtf8(utf8);
-  if (!r.ok) {
-    std::string t(utf8);
-    for (char& c : t) {
-      const auto b = static_cast<unsigned char>(c);
-      if (b < 0x80) c = static_cast<char>(cambio(b));
+std::string ConCaso(std::string_view t, Caso caso) {
+  const bool subir = caso == Caso::Mayusculas;
+  std::string r;
+  r.reserve(t.size() + 2);
+  for (std::size_t i = 0; i < t.size();) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    const std::size_t n = std::min(LongitudUtf8(b), t.size() - i);
+    if (n == 1) {
+      r += static_cast<char>(subir ? (b >= 'a' && b <= 'z' ? b - 32 : b) : (b >= 'A' && b <= 'Z' ? b + 32 : b));
+    } else if (n == 2 && b == 0xC3) {
+      const auto c = static_cast<unsigned char>(t[i + 1]);
+      if (subir && c == 0xBF) {
+        r += "\xC5\xB8";  // ÿ -> Ÿ
+      } else if (subir && c >= 0xA0 && c <= 0xBE && c != 0xB7) {
+        r += '\xC3';
+        r += static_cast<char>(c - 0x20);
+      } else if (!subir && c >= 0x80 && c <= 0x9E && c != 0x97) {
+        r += '\xC3';
+        r += static_cast<char>(c + 0x20);
+      } else {
+        r.append(t.substr(i, 2));
+      }
+    } else if (n == 2 && b == 0xC5) {
+      auto c = static_cast<unsigned char>(t[i + 1]);
+      if (!subir && c == 0xB8) {
+        r += "\xC3\xBF";  // Ÿ -> ÿ
+      } else {
+        for (const auto& par : kParesC5) {
+          if (subir && c == par.minuscula) c = par.mayuscula;
+          else if (!subir && c == par.mayuscula) c = par.minuscula;
+        }
+        r += '\xC5';
+        r += static_cast<char>(c);
+      }
+    } else {
+      r.append(t.substr(i, n));
     }
-    return t;
+    i += n;
   }
-  for (char& c : r.bytes) c = static_cast<char>(cambio(static_cast<unsigned char>(c)));
-  return platform::Utf8DesdeWindows1252(r.bytes);
+  return r;
 }
 
-// Base letters of the upper-case accented letters; Ñ gets a weight of its
-// own right after N.
+// Base letters of the upper-case accented letters of Windows-1252; Ñ gets
+// a weight of its own right after N.
 void AnadirPeso(std::vector<std::uint16_t>& pesos, unsigned char mayuscula) {
   auto letra = [&pesos](std::string_view base) {
     for (char c : base) pesos.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(c) * 2));
@@ -82,37 +99,40 @@ void AnadirPeso(std::vector<std::uint16_t>& pesos, unsigned char mayuscula) {
   }
 }
 
-std::vector<std::uint16_t> PesosPrimarios(const std::string& mayusculas) {
-  std::vector<std::uint16_t> pesos;
-  pesos.reserve(mayusculas.size());
-  for (char c : mayusculas) AnadirPeso(pesos, static_cast<unsigned char>(c));
-  return pesos;
+// The upper-case text as Windows-1252 bytes for ordering; text the code
+// page cannot hold is ordered by its UTF-8 bytes.
+std::string ClaveDeOrden(std::string_view utf8) {
+  const std::string mayusculas = Mayusculas(utf8);
+  auto r = platform::Windows1252DesdeUtf8(mayusculas);
+  return r.ok ? std::move(r.bytes) : mayusculas;
 }
 
-std::string BytesMayusculas(std::string_view utf8) {
-  std::string b = Bytes(utf8);
-  for (char& c : b) c = static_cast<char>(MayusculaDeByte(static_cast<unsigned char>(c)));
-  return b;
+std::vector<std::uint16_t> PesosPrimarios(const std::string& clave) {
+  std::vector<std::uint16_t> pesos;
+  pesos.reserve(clave.size());
+  for (char c : clave) AnadirPeso(pesos, static_cast<unsigned char>(c));
+  return pesos;
 }
 
 }  // namespace
 
-std::string Mayusculas(std::string_view utf8) { return ConCaso(utf8, MayusculaDeByte); }
-std::string Minusculas(std::string_view utf8) { return ConCaso(utf8, MinusculaDeByte); }
+std::string Mayusculas(std::string_view utf8) { return ConCaso(utf8, Caso::Mayusculas); }
+std::string Minusculas(std::string_view utf8) { return ConCaso(utf8, Caso::Minusculas); }
 
-bool IgualesSinMayusculas(std::string_view a, std::string_view b) { return BytesMayusculas(a) == BytesMayusculas(b); }
+bool IgualesSinMayusculas(std::string_view a, std::string_view b) { return Mayusculas(a) == Mayusculas(b); }
 
 bool ContieneSinMayusculas(std::string_view texto, std::string_view buscado) {
-  return BytesMayusculas(texto).find(BytesMayusculas(buscado)) != std::string::npos;
+  return Mayusculas(texto).find(Mayusculas(buscado)) != std::string::npos;
 }
 
 int CompararSinMayusculas(std::string_view a, std::string_view b) {
-  const std::string ma = BytesMayusculas(a);
-  const std::string mb = BytesMayusculas(b);
-  const auto pa = PesosPrimarios(ma);
-  const auto pb = PesosPrimarios(mb);
+  const std::string ca = ClaveDeOrden(a);
+  const std::string cb = ClaveDeOrden(b);
+  const auto pa = PesosPrimarios(ca);
+  const auto pb = PesosPrimarios(cb);
   if (pa != pb) return pa < pb ? -1 : 1;
-  return ma.compare(mb) < 0 ? -1 : (ma == mb ? 0 : 1);
+  const int acentos = ca.compare(cb);
+  return acentos < 0 ? -1 : (acentos > 0 ? 1 : 0);
 }
 
 void AnadirSinRepetir(std::vector<std::string>& nombres, std::string nombre) {

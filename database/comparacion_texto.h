@@ -2,8 +2,7 @@
 // Case rules and ordering of names the way a Spanish desktop user expects
 // them: case folded over the whole Windows-1252 repertoire (á/Á, ñ/Ñ, œ/Œ),
 // accents ignored for ordering except that Ñ is a letter of its own after N.
-// Every name of the data file fits Windows-1252; text that does not fit is
-// compared by its bytes.
+// Characters outside that repertoire keep their case and order by code.
 
 #include <string>
 #include <string_view>

@@ -18,8 +18,8 @@ std::string MotivoSeparador() {
   return "contiene el carácter \"\xC3\xA2\", que el archivo de datos reserva como separador de campos.";
 }
 
-std::string MotivoControl() {
-  return "contiene un salto de línea u otro carácter de control.";
+std::string MotivoFinDeLinea() {
+  return "contiene un salto de línea o un carácter nulo.";
 }
 
 // Windows-1252 bytes of the text, or the refusal.
@@ -33,18 +33,10 @@ CampoCodificado Codificar(std::string_view utf8, std::string_view descripcion) {
   return {true, std::move(r.bytes), {}};
 }
 
-bool EsControl(char c, bool admiteSeparadoresEstado) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 32 || b == '\t') return false;
-  return !(admiteSeparadoresEstado && (c == kSeparadorEstado || c == kSeparadorLineaEstadoAntiguo));
-}
-
-bool TieneControl(std::string_view bytes, bool admiteSeparadoresEstado) {
-  for (char c : bytes) {
-    if (EsControl(c, admiteSeparadoresEstado)) return true;
-  }
-  return false;
-}
+// Line ends would split the line, and a zero byte would make the file look
+// binary; other control bytes are harmless inside a field and are kept, so
+// that whatever a file holds can be written back.
+bool RompeElArchivo(std::string_view bytes) { return bytes.find_first_of({"\r\n\0", 3}) != std::string_view::npos; }
 
 void CambiarPorEspacio(std::string& bytes, std::string_view caracteres) {
   for (char& c : bytes) {
@@ -60,14 +52,14 @@ CampoCodificado CampoDeNombre(std::string_view utf8, std::string_view descripcio
   CampoCodificado r = Codificar(utf8, descripcion);
   if (!r.ok) return r;
   if (r.bytes.find(kSeparadorCampo) != std::string::npos) return Rechazo(descripcion, utf8, MotivoSeparador());
-  if (TieneControl(r.bytes, false)) return Rechazo(descripcion, utf8, MotivoControl());
+  if (RompeElArchivo(r.bytes)) return Rechazo(descripcion, utf8, MotivoFinDeLinea());
   return r;
 }
 
 CampoCodificado CampoDeTextoSuceso(std::string_view utf8) {
   CampoCodificado r = Codificar(utf8, "El texto del suceso");
   if (!r.ok) return r;
-  if (TieneControl(r.bytes, false)) return Rechazo("El texto del suceso", utf8, MotivoControl());
+  if (RompeElArchivo(r.bytes)) return Rechazo("El texto del suceso", utf8, MotivoFinDeLinea());
   CambiarPorEspacio(r.bytes, {"\xDF\xEA\xE2", 3});
   r.bytes = std::string(RecortarBytes(r.bytes));
   return r;
@@ -79,7 +71,7 @@ CampoCodificado CampoDeEstado(std::string_view utf8) {
   if (r.bytes.find(kSeparadorCampo) != std::string::npos) {
     return Rechazo("El estado guardado del suceso", utf8, MotivoSeparador());
   }
-  if (TieneControl(r.bytes, true)) return Rechazo("El estado guardado del suceso", utf8, MotivoControl());
+  if (RompeElArchivo(r.bytes)) return Rechazo("El estado guardado del suceso", utf8, MotivoFinDeLinea());
   r.bytes = std::string(RecortarBytes(r.bytes));
   CambiarPorEspacio(r.bytes, {"\xDF\xEA", 2});
   return r;

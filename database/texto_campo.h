@@ -20,13 +20,13 @@ std::string TextoDeCampo(std::string_view bytes);
 
 // A name (given name, surname, country, place) for a field of its own:
 // refused when a character has no Windows-1252 byte, when it holds the field
-// separator "â", or a control character (line ends would split the line).
+// separator "â", a line end (it would split the line) or a zero byte.
 // `descripcion` names the field in the message ("El nombre", "El pais"...).
 CampoCodificado CampoDeNombre(std::string_view utf8, std::string_view descripcion);
 
 // An event text inside the event field: the trimmed text with the three
 // separators â, ß and ê replaced by spaces, as the format prescribes;
-// refused only for characters without a byte and control characters.
+// refused only for characters without a byte, line ends and zero bytes.
 CampoCodificado CampoDeTextoSuceso(std::string_view utf8);
 
 // A panel-state payload inside the event field: ß and ê become spaces (the

@@ -182,6 +182,7 @@ TEST_F(Cartas, NombresQueElArchivoNoPuedeGuardarSeRechazan) {
       {"Иван", "Петров", "Windows-1252"},
       {"Νίκος", "K", "Windows-1252"},
       {"Ana\nMaría", "Ruiz", "salto de línea"},
+      {std::string("An\0a", 4), "Ruiz", "nulo"},
   };
   for (const auto& c : casos) {
     TPersona mala = p;

@@ -9,7 +9,8 @@ TEST(ComparacionTexto, MayusculasDeTodoWindows1252) {
   EXPECT_EQ(Mayusculas("ñandú çà œuvre ÿ šž"), "ÑANDÚ ÇÀ ŒUVRE Ÿ ŠŽ");
   EXPECT_EQ(Minusculas("ÑANDÚ ÇÀ ŒUVRE Ÿ ŠŽ"), "ñandú çà œuvre ÿ šž");
   EXPECT_EQ(Mayusculas("straße"), "STRAßE");  // ß has no single upper-case letter
-  EXPECT_EQ(Mayusculas("Иван k"), "Иван K");  // outside the code page only ASCII changes
+  EXPECT_EQ(Mayusculas("Иван k é"), "Иван K É");  // outside the code page nothing changes
+  EXPECT_TRUE(ContieneSinMayusculas("Иван López", "LÓPEZ"));
   EXPECT_TRUE(IgualesSinMayusculas("España", "ESPAÑA"));
   EXPECT_FALSE(IgualesSinMayusculas("España", "Espana"));
 }
