@@ -7,11 +7,13 @@
 namespace caelumetra::database {
 namespace {
 
-std::string Cita(std::string_view utf8) { return "\"" + std::string(utf8) + "\""; }
+constexpr std::string_view kEstado = "El lugar guardado con el suceso";
 
+// "<what> "<text>" no se puede guardar...: <why>"; a payload is not quoted,
+// being made of many fields.
 CampoCodificado Rechazo(std::string_view descripcion, std::string_view utf8, const std::string& motivo) {
-  return {false, {}, std::string(descripcion) + " " + Cita(utf8) + " no se puede guardar en el archivo de datos: " +
-                         motivo};
+  const std::string cita = descripcion == kEstado ? std::string() : " \"" + std::string(utf8) + "\"";
+  return {false, {}, std::string(descripcion) + cita + " no se puede guardar en el archivo de datos: " + motivo};
 }
 
 std::string MotivoSeparador() {
@@ -38,9 +40,9 @@ CampoCodificado Codificar(std::string_view utf8, std::string_view descripcion) {
 // that whatever a file holds can be written back.
 bool RompeElArchivo(std::string_view bytes) { return bytes.find_first_of({"\r\n\0", 3}) != std::string_view::npos; }
 
-void CambiarPorEspacio(std::string& bytes, std::string_view caracteres) {
+void CambiarPorEspacio(std::string& bytes, const std::string& caracteres) {
   for (char& c : bytes) {
-    if (caracteres.find(c) != std::string_view::npos) c = ' ';
+    if (caracteres.find(c) != std::string::npos) c = ' ';
   }
 }
 
@@ -60,20 +62,20 @@ CampoCodificado CampoDeTextoSuceso(std::string_view utf8) {
   CampoCodificado r = Codificar(utf8, "El texto del suceso");
   if (!r.ok) return r;
   if (RompeElArchivo(r.bytes)) return Rechazo("El texto del suceso", utf8, MotivoFinDeLinea());
-  CambiarPorEspacio(r.bytes, {"\xDF\xEA\xE2", 3});
+  CambiarPorEspacio(r.bytes, {kSeparadorSucesos, kSeparadorCamposSuceso, kSeparadorCampo});
   r.bytes = std::string(RecortarBytes(r.bytes));
   return r;
 }
 
 CampoCodificado CampoDeEstado(std::string_view utf8) {
-  CampoCodificado r = Codificar(utf8, "El estado guardado del suceso");
+  CampoCodificado r = Codificar(utf8, kEstado);
   if (!r.ok) return r;
   if (r.bytes.find(kSeparadorCampo) != std::string::npos) {
-    return Rechazo("El estado guardado del suceso", utf8, MotivoSeparador());
+    return Rechazo(kEstado, utf8, MotivoSeparador());
   }
-  if (RompeElArchivo(r.bytes)) return Rechazo("El estado guardado del suceso", utf8, MotivoFinDeLinea());
+  if (RompeElArchivo(r.bytes)) return Rechazo(kEstado, utf8, MotivoFinDeLinea());
   r.bytes = std::string(RecortarBytes(r.bytes));
-  CambiarPorEspacio(r.bytes, {"\xDF\xEA", 2});
+  CambiarPorEspacio(r.bytes, {kSeparadorSucesos, kSeparadorCamposSuceso});
   return r;
 }
 
