@@ -167,6 +167,30 @@ TEST_F(Cartas, LosSucesosDelCampo12SeLeenCuandoEl13EstaVacio) {
   EXPECT_FALSE(p.HasBirthData());
 }
 
+TEST_F(Cartas, LasCargasAntiguasYActualesSobrevivenAUnaModificacion) {
+  TSucesoPanelState estado;
+  estado.Fecha = "09.11.1922";
+  estado.Pais = "Suecia";
+  estado.Lugar = "Estocolmo";
+  std::string antigua = "E1\x1F" + TextoDeEstado(estado);
+  // Its stored-chart lines may hold control bytes; only the ends of a field are trimmed.
+  for (int i = 0; i < 48; ++i) antigua += "\x1F" "linea \x01\x02 " + std::to_string(i);
+  const std::string sucesos = "\xEA" "Nobel\xEA-1\xEA" "2\xEA" "1\xEA" "8349,5\xEA" + antigua + "\xEA\xDF" + "\xEA" "Viaje\xEA-1\xEA" "2\xEA" "1\xEA" "8400\xEA" + TextoDeEstado(estado) + "\xEA\xDF";
+  const auto ruta = carpeta.Escribir(
+      "datos.clm", kBase + Archivo({Linea({"I", "1", "Albert", "Einstein", "1", "1", "1", "-7595,5208333333333", "0",
+                                           "1", "", "", "\xDF", sucesos})}));
+  TPersona p;
+  ASSERT_TRUE(ReadChart(ruta, 1, Lugares(ruta), p).ok);
+  ASSERT_EQ(p.Sucesos.size(), 2u);
+  TSucesoPanelState leido;
+  ASSERT_TRUE(LeerEstado(p.Sucesos[0].Estado, leido));
+  EXPECT_EQ(leido.Lugar, "Estocolmo");
+  ASSERT_TRUE(UpdateChart(ruta, 1, p).ok);
+  const auto campos = LineaDeCarta(1);
+  EXPECT_EQ(campos[13], sucesos);  // both payloads byte for byte
+  EXPECT_EQ(campos[7], "-7595,520833333333");  // 15 Mar 1879 12:30, re-encoded to the millisecond
+}
+
 TEST_F(Cartas, NombresQueElArchivoNoPuedeGuardarSeRechazan) {
   const auto ruta = Base();
   TPersona p = Picasso();
