@@ -9,9 +9,10 @@ namespace caelumetra::engine {
 Ecuatoriales PrecesionJ2000AFecha(Extended ascensionRecta, Extended declinacion, Extended jd) {
   const Extended t = (jd - 2451545.0L) / 36525.0L;
   const Extended t2 = t * t, t3 = t2 * t;
-  const Extended zeta = (0.6406161389L * t + 0.00008385555556L * t2 + 0.000004999444444L * t3) * kGradosARadianes;
-  const Extended z = 0.6406161389L * t + 0.0003040777778L * t2 + 0.000005056388889L * t3;
-  const Extended theta = (0.5567530278L * t - 0.000185138889L * t2 - 0.00001162027778L * t3) * kGradosARadianes;
+  // Meeus 21.2 from J2000, arc seconds.
+  const Extended zeta = (2306.2181L * t + 0.30188L * t2 + 0.017998L * t3) / 3600 * kGradosARadianes;
+  const Extended z = (2306.2181L * t + 1.09468L * t2 + 0.018203L * t3) / 3600;
+  const Extended theta = (2004.3109L * t - 0.42665L * t2 - 0.041833L * t3) / 3600 * kGradosARadianes;
   const Extended a = ascensionRecta * kGradosARadianes + zeta;
   const Extended d = declinacion * kGradosARadianes;
   const Extended pa = std::cos(d) * std::sin(a);

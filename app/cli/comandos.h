@@ -18,6 +18,7 @@ struct Comando {
 };
 
 Comando RegistrarTiempo(CLI::App& app);
+Comando RegistrarPosiciones(CLI::App& app);
 Comando RegistrarArchivo(CLI::App& app);
 
 }  // namespace caelumetra::cli

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
 
   const std::vector<Comando> comandos = {
       RegistrarTiempo(app),
+      RegistrarPosiciones(app),
       RegistrarArchivo(app),
   };
 

@@ -1,0 +1,97 @@
+// The built-in ephemeris against the Swiss Ephemeris with its DE431 files:
+// one chart's bodies at random instants (a single chart) and at instants one
+// hour apart (the inner step of the searches). The Swiss Ephemeris side
+// computes the 11 bodies with speeds (its way to the retrograde flag) and
+// the topocentric houses; it is linked only into this benchmark.
+
+#include <benchmark/benchmark.h>
+
+#include <swephexp.h>
+
+#include <random>
+
+#include "chart/registros_carta.h"
+#include "engine/cache_series.h"
+#include "engine/oblicuidad.h"
+#include "engine/posiciones_analiticas.h"
+
+namespace {
+
+using caelumetra::Extended;
+
+constexpr double kInicio = 2305447.5;  // 1600-01-01
+constexpr double kFin = 2488069.5;     // 2100-01-01
+constexpr double kBarrido = 2451545.0;
+constexpr double kHora = 1.0 / 24.0;
+
+// A new random instant for every chart, so that nothing one chart computed
+// serves the next.
+class InstantesAleatorios {
+ public:
+  double Siguiente() { return reparto_(azar_); }
+
+ private:
+  std::mt19937_64 azar_{20240601};
+  std::uniform_real_distribution<double> reparto_{kInicio, kFin};
+};
+
+void Posiciones(double jd, caelumetra::chart::InfoPlanetas& cuerpos) {
+  const Extended oblicuidad = caelumetra::engine::Oblicuidad(jd);
+  benchmark::DoNotOptimize(caelumetra::engine::PosicionesAnaliticas(cuerpos, oblicuidad, jd, 0.0));
+  benchmark::ClobberMemory();
+}
+
+void BM_PosicionesAnaliticas_Aleatorio(benchmark::State& estado) {
+  caelumetra::engine::CacheSeriesVSOP87().Vaciar();
+  caelumetra::chart::InfoPlanetas cuerpos;
+  InstantesAleatorios instantes;
+  for (auto _ : estado) Posiciones(instantes.Siguiente(), cuerpos);
+}
+BENCHMARK(BM_PosicionesAnaliticas_Aleatorio)->Unit(benchmark::kMicrosecond);
+
+void BM_PosicionesAnaliticas_Barrido(benchmark::State& estado) {
+  caelumetra::engine::CacheSeriesVSOP87().Vaciar();
+  caelumetra::chart::InfoPlanetas cuerpos;
+  double jd = kBarrido;
+  for (auto _ : estado) {
+    Posiciones(jd, cuerpos);
+    jd += kHora;
+  }
+}
+BENCHMARK(BM_PosicionesAnaliticas_Barrido)->Unit(benchmark::kMicrosecond);
+
+void CartaSwiss(double jdUT) {
+  static const bool preparada = [] {
+    char ruta[] = "/usr/share/libswe/ephe";
+    swe_set_ephe_path(ruta);
+    return true;
+  }();
+  (void)preparada;
+  static constexpr int kCuerpos[11] = {SE_SUN,    SE_MOON,   SE_MERCURY, SE_VENUS,  SE_MARS,     SE_JUPITER,
+                                       SE_SATURN, SE_URANUS, SE_NEPTUNE, SE_PLUTO, SE_MEAN_NODE};
+  double x[6];
+  char error[AS_MAXCH];
+  for (const int c : kCuerpos) {
+    benchmark::DoNotOptimize(swe_calc_ut(jdUT, c, SEFLG_SWIEPH | SEFLG_SPEED, x, error));
+  }
+  double cuspides[13], angulos[10];
+  benchmark::DoNotOptimize(swe_houses(jdUT, 40.4, -3.7, 'T', cuspides, angulos));
+  benchmark::ClobberMemory();
+}
+
+void BM_SwissEphemeris_Aleatorio(benchmark::State& estado) {
+  InstantesAleatorios instantes;
+  for (auto _ : estado) CartaSwiss(instantes.Siguiente());
+}
+BENCHMARK(BM_SwissEphemeris_Aleatorio)->Unit(benchmark::kMicrosecond);
+
+void BM_SwissEphemeris_Barrido(benchmark::State& estado) {
+  double jd = kBarrido;
+  for (auto _ : estado) {
+    CartaSwiss(jd);
+    jd += kHora;
+  }
+}
+BENCHMARK(BM_SwissEphemeris_Barrido)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

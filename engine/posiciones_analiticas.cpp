@@ -1,0 +1,189 @@
+#include "engine/posiciones_analiticas.h"
+
+#include <cmath>
+#include <optional>
+
+#include "chart/angulos.h"
+#include "engine/aberracion.h"
+#include "engine/cache_series.h"
+#include "engine/coordenadas.h"
+#include "engine/luna.h"
+#include "engine/nutacion.h"
+#include "engine/pluton.h"
+#include "engine/precesion_j2000_a_fecha.h"
+#include "engine/retrogradacion.h"
+#include "engine/sol_j2000.h"
+
+namespace caelumetra::engine {
+namespace {
+
+constexpr Extended kSegundo = 1.0L / 3600.0L;
+constexpr Extended kDiasLuzPorUA = 0.0057755183L;
+constexpr Extended kToleranciaTiempoLuz = 1e-7L;  // days
+// The iteration converges in three or four passes; the cap only guards
+// against an instant that is not a number.
+constexpr int kMaxIteracionesTiempoLuz = 20;
+
+// One instant's Sun, and the Earth as the planets need it.
+struct Sol {
+  Extended longitudAparente = 0;
+  Extended latitud = 0;
+  Extended radio = 0;
+  Extended longitudVerdadera = 0;
+  Extended longitudTierra = 0;  // rad, without FK5
+  Extended latitudTierra = 0;   // rad, with the FK5 latitude term
+  Extended nutacion = 0;        // dpsi of the instant, degrees
+};
+
+struct Posicion {
+  Extended longitud = 0;
+  Extended latitud = 0;
+  Extended distancia = 0;
+};
+
+Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
+  const Extended tau = MilenioJuliano(jd);
+  const CoordenadasVSOP87 tierra = SeriesVSOP87(CuerpoVSOP87::Tierra, tau, fuente);
+  Extended bTierra = tierra.B;
+  if (bTierra >= 180) bTierra -= 360;
+  const Extended t = 10 * tau;
+  const Extended geometrica = chart::NormalizaAngulo(tierra.L + 180);
+  const Extended l = (geometrica - (1.397L + 0.00031L * t) * t) * kGradosARadianes;
+  Sol s;
+  s.latitud = -bTierra + 0.03916L * kSegundo * (std::cos(l) - std::sin(l));
+  s.radio = tierra.R;
+  s.longitudAparente =
+      chart::NormalizaAngulo(geometrica - 0.09033L * kSegundo - 20.4898L * kSegundo / tierra.R + nutacion);
+  s.longitudVerdadera = chart::NormalizaAngulo(geometrica) + nutacion;
+  s.longitudTierra = tierra.L * kGradosARadianes;
+  s.latitudTierra = -s.latitud * kGradosARadianes;
+  s.nutacion = nutacion;
+  return s;
+}
+
+CuerpoVSOP87 CuerpoDe(int cuerpo) {
+  switch (cuerpo) {
+    case chart::kMercurio: return CuerpoVSOP87::Mercurio;
+    case chart::kVenus: return CuerpoVSOP87::Venus;
+    case chart::kMarte: return CuerpoVSOP87::Marte;
+    case chart::kJupiter: return CuerpoVSOP87::Jupiter;
+    case chart::kSaturno: return CuerpoVSOP87::Saturno;
+    case chart::kUrano: return CuerpoVSOP87::Urano;
+    default: return CuerpoVSOP87::Neptuno;
+  }
+}
+
+// A planet seen from the Earth of `sol`: light time, FK5, aberration and
+// nutation.
+Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const Sol& sol) {
+  const Extended xt = sol.radio * std::cos(sol.latitudTierra) * std::cos(sol.longitudTierra);
+  const Extended yt = sol.radio * std::cos(sol.latitudTierra) * std::sin(sol.longitudTierra);
+  const Extended zt = sol.radio * std::sin(sol.latitudTierra);
+  Extended tiempoLuz = 0, x = 0, y = 0, z = 0, delta = 0;
+  for (int i = 0; i < kMaxIteracionesTiempoLuz; ++i) {
+    const Extended tau = MilenioJuliano(jd - tiempoLuz);
+    const CoordenadasVSOP87 p = SeriesVSOP87(CuerpoDe(cuerpo), tau, fuente);
+    const PosicionEcliptica fk5 = CorreccionFK5(p.L, p.B, 10 * tau);
+    const Extended l = fk5.longitud * kGradosARadianes;
+    const Extended b = fk5.latitud * kGradosARadianes;
+    x = p.R * std::cos(b) * std::cos(l) - xt;
+    y = p.R * std::cos(b) * std::sin(l) - yt;
+    z = p.R * std::sin(b) - zt;
+    delta = std::sqrt(x * x + y * y + z * z);
+    const Extended nuevo = kDiasLuzPorUA * delta;
+    const bool convergio = std::fabs(nuevo - tiempoLuz) < kToleranciaTiempoLuz;
+    tiempoLuz = nuevo;
+    if (convergio) break;
+  }
+  Extended longitud = chart::AtanCuadrante(x, y) * kRadianesAGrados;
+  Extended latitud = chart::AtanCuadrante(std::sqrt(x * x + y * y), z) * kRadianesAGrados;
+  if (latitud >= 180) latitud -= 360;
+  const Extended t = (jd - 2451545.0L) / 36525.0L;
+  const PosicionEcliptica aparente = AberracionNutacion(longitud, latitud, sol.nutacion, t, sol.longitudAparente);
+  return {aparente.longitud, aparente.latitud, delta};
+}
+
+// Pluto: geometric, referred to the mean equator of date and turned to the
+// ecliptic with the chart's obliquity; no light time, aberration or
+// nutation in longitude.
+std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const Sol& sol, Extended oblicuidad) {
+  const std::optional<Vector3> helio = PosicionPluton(jd);
+  if (!helio) return std::nullopt;
+  const Vector3 solJ2000 = VectorSolJ2000(jd, sol.radio, fuente);
+  const Extended x = (*helio)[0] + solJ2000[0];
+  const Extended y = (*helio)[1] + solJ2000[1];
+  const Extended z = (*helio)[2] + solJ2000[2];
+  const Extended r = std::sqrt(x * x + y * y + z * z);
+  const Ecuatoriales fecha =
+      PrecesionJ2000AFecha(chart::AtanCuadrante(x, y) * kRadianesAGrados, std::asin(z / r) * kRadianesAGrados, jd);
+  const Eclipticas e = EcuadorAEcliptica(oblicuidad, fecha.declinacion, fecha.ascensionRecta);
+  return Posicion{e.longitud, e.latitud, 0};
+}
+
+void Guardar(chart::RecPlaneta& p, Extended longitud, Extended latitud, Extended distancia) {
+  p.Longitud = longitud;
+  p.Latitud = latitud;
+  p.Distancia = distancia;
+  p.Retrogrado = 0;
+}
+
+// Longitude of body 3..10 at the later instant of its retrograde test: the
+// Sun of that instant first, then the body alone.
+std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Extended jd, Extended oblicuidad) {
+  const Sol sol = CalcularSol(fuente, jd, NutacionSimple(jd).longitud);
+  if (cuerpo != chart::kPluton) return CalcularPlaneta(fuente, cuerpo, jd, sol).longitud;
+  const std::optional<Posicion> p = CalcularPluton(fuente, jd, sol, oblicuidad);
+  if (!p) return std::nullopt;
+  return p->longitud;
+}
+
+}  // namespace
+
+ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::InfoPlanetas& cuerpos,
+                                                  Extended oblicuidad, Extended jd) {
+  if (cuerpos.size() < static_cast<std::size_t>(chart::kTamanoArreglo)) cuerpos.resize(chart::kTamanoArreglo);
+  const Extended nutacion = NutacionSimple(jd).longitud;
+
+  const Sol sol = CalcularSol(fuente, jd, nutacion);
+  Guardar(cuerpos[chart::kSol], sol.longitudAparente, sol.latitud, sol.radio);
+
+  const PosicionLunar luna = PosicionLuna(jd, nutacion);
+  Guardar(cuerpos[chart::kLuna], luna.longitud, luna.latitud, luna.distancia);
+
+  for (int c = chart::kMercurio; c <= chart::kNeptuno; ++c) {
+    const Posicion p = CalcularPlaneta(fuente, c, jd, sol);
+    Guardar(cuerpos[c], p.longitud, p.latitud, p.distancia);
+    const Extended despues = *LongitudPosterior(fuente, c, jd + PasoRetrogradacion(c), oblicuidad);
+    cuerpos[c].Retrogrado = EsRetrogrado(p.longitud, despues) ? 1 : 0;
+  }
+
+  Guardar(cuerpos[chart::kPluton], 0, 0, 0);
+  if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol, oblicuidad)) {
+    Guardar(cuerpos[chart::kPluton], pluton->longitud, pluton->latitud, 0);
+    // Near the end of the tables the later instant has no position: the
+    // test then looks back from the instant instead.
+    const Extended paso = PasoRetrogradacion(chart::kPluton);
+    if (const auto despues = LongitudPosterior(fuente, chart::kPluton, jd + paso, oblicuidad)) {
+      cuerpos[chart::kPluton].Retrogrado = EsRetrogrado(pluton->longitud, *despues) ? 1 : 0;
+    } else if (const auto antes = LongitudPosterior(fuente, chart::kPluton, jd - paso, oblicuidad)) {
+      cuerpos[chart::kPluton].Retrogrado = EsRetrogrado(*antes, pluton->longitud) ? 1 : 0;
+    }
+  }
+
+  Guardar(cuerpos[chart::kNodo], NodoMedio(jd, nutacion), kLatitudNodo, 0);
+  cuerpos[chart::kNodo].Retrogrado = 1;
+
+  for (int c = chart::kSol; c <= chart::kNodo; ++c) {
+    const Ecuatoriales q = EclipticaAEcuador(oblicuidad, cuerpos[c].Latitud, cuerpos[c].Longitud);
+    cuerpos[c].AscensionRecta = q.ascensionRecta;
+    cuerpos[c].Declinacion = q.declinacion;
+  }
+  return {sol.longitudVerdadera, sol.radio};
+}
+
+ResultadoPosiciones PosicionesAnaliticas(chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
+                                         double /*fechaEfemerides*/) {
+  return PosicionesAnaliticasConFuente(CacheSeriesVSOP87(), cuerpos, oblicuidad, jd);
+}
+
+}  // namespace caelumetra::engine

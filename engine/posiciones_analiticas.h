@@ -1,0 +1,38 @@
+#pragma once
+// The built-in ephemeris: apparent geocentric positions of the Sun, the Moon,
+// Mercury to Pluto and the mean lunar node for one instant, with right
+// ascension, declination and the retrograde flag, written into a chart's
+// bodies array. VSOP87D with every term for the Sun and the planets, the
+// abridged ELP-2000/82 of Meeus for the Moon, Pluto from its JPL-fitted
+// representations (pluton.h).
+
+#include "chart/extended.h"
+#include "chart/registros_carta.h"
+#include "engine/vsop87.h"
+
+namespace caelumetra::engine {
+
+// The two values the chart computation reads after the positions.
+struct ResultadoPosiciones {
+  // Geometric longitude of the Sun plus the nutation in longitude, without
+  // the FK5 and aberration terms (degrees; may reach 360 + dpsi).
+  Extended longitudVerdaderaSol = 0;
+  Extended radioVectorTierra = 0;  // AU
+};
+
+// Fills entries 1..11 of `cuerpos` (resized to 13 when smaller; entry 12 is
+// the chart computation's): longitude, latitude, distance (AU; the Moon in
+// km; Pluto and the node 0), right ascension and declination with the true
+// obliquity `oblicuidad` (degrees), and the retrograde flag. `jd` is the
+// Julian day in ephemeris time; `fechaEfemerides`, the same instant as a
+// date-time value, is kept for the callers' signature. Pluto outside
+// 1549-12-21 .. 2100-01-24 gets longitude and latitude 0.
+ResultadoPosiciones PosicionesAnaliticas(chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
+                                         double fechaEfemerides);
+
+// The same with the VSOP87 sums evaluated by `fuente` (the thread's fast
+// cache above; the tests compare it with the direct evaluation).
+ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::InfoPlanetas& cuerpos,
+                                                  Extended oblicuidad, Extended jd);
+
+}  // namespace caelumetra::engine

@@ -1,0 +1,123 @@
+// The analytical ephemeris against an independent JPL-grade one: libswe with
+// the DE431 files of Debian's swe-standard-data, 1600-2100. Signed
+// differences, ours minus the reference, with a tolerance per body that
+// says what each theory can do.
+
+#include <swephexp.h>
+
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "chart/angulos.h"
+#include "chart/registros_carta.h"
+#include "engine/coordenadas.h"
+#include "engine/oblicuidad.h"
+#include "engine/pluton.h"
+#include "engine/posiciones_analiticas.h"
+#include "engine/precesion_j2000_a_fecha.h"
+
+namespace caelumetra::engine {
+namespace {
+
+constexpr double kSegundo = 1.0 / 3600.0;
+
+std::array<double, 6> Swiss(double jd, int cuerpo, int banderas) {
+  static const bool preparada = [] {
+    char ruta[] = "/usr/share/libswe/ephe";
+    swe_set_ephe_path(ruta);
+    return true;
+  }();
+  (void)preparada;
+  std::array<double, 6> x{};
+  char error[AS_MAXCH] = "";
+  const int r = swe_calc(jd, cuerpo, banderas | SEFLG_SWIEPH, x.data(), error);
+  if (r < 0 || (r & SEFLG_SWIEPH) == 0) throw std::runtime_error(std::string("libswe: ") + error);
+  return x;
+}
+
+double DiferenciaAngular(Extended a, double b) {
+  return double(chart::NormalizaAngulo(a - b + 180) - 180);
+}
+
+TEST(PosicionesContraReferencia, SolLunaPlanetasYNodo) {
+  // Apparent geocentric positions, true ecliptic and equinox of date.
+  // Tolerances (arc seconds; distances relative) from what the theories
+  // can do over these five centuries, measured on 400 instants: VSOP87 was
+  // fitted to DE200 and drifts from DE431 by up to 1.4" (Mars), 2.4"
+  // (Uranus) and 5.3" (Neptune) heliocentric in 1600; its precession and
+  // the reference's (IAU 2006) part by 0.24" a century; the four-term
+  // nutation adds up to 0.5"; Mars near opposition doubles its error
+  // geocentrically. The abridged lunar theory is good to about 12" in
+  // longitude and 4" in latitude.
+  struct Tolerancia {
+    int cuerpo, se;
+    double longitud, latitud, distancia;
+  };
+  const Tolerancia tolerancias[] = {
+      {chart::kSol, SE_SUN, 1.2, 0.1, 1e-7},          {chart::kLuna, SE_MOON, 13, 4.5, 1.5e-4},
+      {chart::kMercurio, SE_MERCURY, 1.2, 0.6, 1e-6}, {chart::kVenus, SE_VENUS, 1.3, 0.6, 1.5e-6},
+      {chart::kMarte, SE_MARS, 3.5, 0.6, 6e-6},       {chart::kJupiter, SE_JUPITER, 2.0, 0.6, 1.2e-6},
+      {chart::kSaturno, SE_SATURN, 2.0, 0.4, 1e-6},   {chart::kUrano, SE_URANUS, 4.0, 0.8, 7e-6},
+      {chart::kNeptuno, SE_NEPTUNE, 6.5, 0.7, 3e-6},
+  };
+  std::mt19937_64 azar(17);
+  std::uniform_real_distribution<double> reparto(2305447.5, 2488069.5);
+  for (int i = 0; i < 60; ++i) {
+    const double jd = reparto(azar);
+    chart::InfoPlanetas cuerpos;
+    PosicionesAnaliticas(cuerpos, Oblicuidad(jd), jd, 0.0);
+    for (const Tolerancia& t : tolerancias) {
+      const auto ref = Swiss(jd, t.se, 0);
+      const double km = t.cuerpo == chart::kLuna ? 149597870.7 : 1.0;
+      EXPECT_NEAR(DiferenciaAngular(cuerpos[t.cuerpo].Longitud, ref[0]) / kSegundo, 0, t.longitud) << t.cuerpo << " " << jd;
+      EXPECT_NEAR(double(cuerpos[t.cuerpo].Latitud - ref[1]) / kSegundo, 0, t.latitud) << t.cuerpo << " " << jd;
+      EXPECT_NEAR(double(cuerpos[t.cuerpo].Distancia / km / ref[2]) - 1, 0, t.distancia) << t.cuerpo << " " << jd;
+    }
+    // The mean node: the reference's polynomial differs by up to 0.25"
+    // here, the nutation models by up to 0.5".
+    const auto nodo = Swiss(jd, SE_MEAN_NODE, 0);
+    EXPECT_NEAR(DiferenciaAngular(cuerpos[chart::kNodo].Longitud, nodo[0]) / kSegundo, 0, 0.7) << jd;
+  }
+}
+
+TEST(PosicionesContraReferencia, PlutonHeliocentrico) {
+  // The tables themselves: geometric heliocentric J2000 equator, both
+  // representations over their whole spans, within 0.05".
+  const int banderas = SEFLG_HELCTR | SEFLG_J2000 | SEFLG_EQUATORIAL | SEFLG_XYZ | SEFLG_TRUEPOS | SEFLG_NONUT |
+                       SEFLG_NOABERR | SEFLG_NOGDEFL;
+  for (double jd = kPlutonChebyshevInicio; jd <= kPlutonSerieFin; jd += 97.3) {
+    const auto p = PosicionPluton(jd);
+    ASSERT_TRUE(p);
+    const auto ref = Swiss(jd, SE_PLUTO, banderas);
+    const double r = std::hypot(ref[0], ref[1], ref[2]);
+    const double error = std::hypot(double((*p)[0]) - ref[0], double((*p)[1]) - ref[1], double((*p)[2]) - ref[2]);
+    EXPECT_LT(error / r / (kGradosARadianes * kSegundo), 0.05) << jd;
+  }
+}
+
+TEST(PosicionesContraReferencia, PlutonGeocentrico) {
+  // Pluto's reduction: the reference's geometric geocentric J2000 position
+  // carried through the same precession (IAU 1976) and the chart's
+  // obliquity, so that only the tables and the Sun vector are compared.
+  const int banderas = SEFLG_J2000 | SEFLG_EQUATORIAL | SEFLG_TRUEPOS | SEFLG_NONUT | SEFLG_NOABERR | SEFLG_NOGDEFL;
+  std::mt19937_64 azar(23);
+  std::uniform_real_distribution<double> reparto(2305447.5, 2488069.5);
+  for (int i = 0; i < 40; ++i) {
+    const double jd = reparto(azar);
+    const Extended eps = Oblicuidad(jd);
+    chart::InfoPlanetas cuerpos;
+    PosicionesAnaliticas(cuerpos, eps, jd, 0.0);
+    const auto ref = Swiss(jd, SE_PLUTO, banderas);
+    const Ecuatoriales fecha = PrecesionJ2000AFecha(ref[0], ref[1], jd);
+    const Eclipticas e = EcuadorAEcliptica(eps, fecha.declinacion, fecha.ascensionRecta);
+    EXPECT_NEAR(DiferenciaAngular(cuerpos[chart::kPluton].Longitud, double(e.longitud)) / kSegundo, 0, 0.1) << jd;
+    EXPECT_NEAR(double(cuerpos[chart::kPluton].Latitud - e.latitud) / kSegundo, 0, 0.1) << jd;
+  }
+}
+
+}  // namespace
+}  // namespace caelumetra::engine
