@@ -22,6 +22,7 @@
 #include "database/comparacion_texto.h"
 #include "database/estado_panel_suceso.h"
 #include "database/grados_dms.h"
+#include "database/lineas_por_tipo.h"
 #include "database/lugares.h"
 #include "database/nacimiento_persona.h"
 #include "database/paises.h"
@@ -78,7 +79,7 @@ TAgeLocationList Lugares(const LineasDatos& lineas) {
 TAgeLocation LugarExistente(const TAgeLocationList& lugares, std::int32_t id) {
   TAgeLocation lugar;
   if (!lugares.FindPlaceById(id, lugar)) {
-    throw EntradaRechazada("No existe el lugar con id " + std::to_string(id) + " en el archivo de datos.");
+    throw EntradaRechazada(NoExiste("el lugar", id).mensaje);
   }
   return lugar;
 }
@@ -200,7 +201,7 @@ Json Carta(const OpcionesArchivo& o) {
   const TAgeLocationList lugares = Lugares(lectura.lineas);
   TPersona p;
   if (!LeerPersona(lectura.lineas, o.id, lugares, p)) {
-    throw EntradaRechazada("No existe la carta con id " + std::to_string(o.id) + " en el archivo de datos.");
+    throw EntradaRechazada(NoExiste("la carta", o.id).mensaje);
   }
   return JsonCarta(o.id, p, lugares);
 }
@@ -288,7 +289,7 @@ Json CrearSuceso(const OpcionesArchivo& o) {
   const TAgeLocationList lugares = Lugares(lectura.lineas);
   TPersona p;
   if (!LeerPersona(lectura.lineas, o.id, lugares, p)) {
-    throw EntradaRechazada("No existe la carta con id " + std::to_string(o.id) + " en el archivo de datos.");
+    throw EntradaRechazada(NoExiste("la carta", o.id).mensaje);
   }
   const chart::FechaHora f = FechaHoraLocal(o.local);
   const auto dias = chart::CodificarFechaHora(f);
