@@ -98,6 +98,24 @@ const Configuracion& ConfiguracionDe(CuerpoVSOP87 cuerpo) {
   return todas[static_cast<int>(cuerpo)];
 }
 
+// The Chebyshev nodes x_j = cos(pi (j + 1/2) / N) and the transform
+// cos(pi m (j + 1/2) / N) that turns the values there into coefficients.
+struct NodosChebyshev {
+  Extended x[FuenteRapidaVSOP87::kNodosBloque];
+  Extended transformada[FuenteRapidaVSOP87::kNodosBloque][FuenteRapidaVSOP87::kNodosBloque];
+  NodosChebyshev() {
+    constexpr int n = FuenteRapidaVSOP87::kNodosBloque;
+    for (int j = 0; j < n; ++j) {
+      x[j] = std::cos(kPi * (j + 0.5L) / n);
+      for (int m = 0; m < n; ++m) transformada[m][j] = std::cos(kPi * m * (j + 0.5L) / n);
+    }
+  }
+};
+const NodosChebyshev& Nodos() {
+  static const NodosChebyshev nodos;
+  return nodos;
+}
+
 // Sum over the series of one variable, Horner in tau.
 template <typename Serie>
 Extended Horner(int cuenta, Extended tau, Serie serie) {
@@ -173,12 +191,11 @@ void FuenteRapidaVSOP87::ConstruirBloque(CuerpoVSOP87 cuerpo, Bloque& bloque, st
   const TeoriaRapida& teoria = TeoriaRapidaDe(cuerpo);
   const Extended longitud = config.diasBloque / kDiasPorMilenio;
   const Extended inicio = static_cast<Extended>(indice) * longitud;
-  // Values at the Chebyshev nodes x_j = cos(pi (j + 1/2) / N), then the
-  // coefficients c_m = 2/N sum_j f(x_j) cos(pi m (j + 1/2) / N).
+  // Values at the Chebyshev nodes, then c_m = 2/N sum_j f(x_j) T_m(x_j).
+  const NodosChebyshev& nodos = Nodos();
   Extended valores[3][kNodosBloque];
   for (int j = 0; j < kNodosBloque; ++j) {
-    const Extended x = std::cos(kPi * (j + 0.5L) / kNodosBloque);
-    const Extended tau = inicio + (x + 1) * longitud / 2;
+    const Extended tau = inicio + (nodos.x[j] + 1) * longitud / 2;
     for (int v = 0; v < 3; ++v) {
       const auto& series = teoria.variables[v].series;
       valores[v][j] = Horner(static_cast<int>(series.size()), tau, [&](int k) {
@@ -191,10 +208,13 @@ void FuenteRapidaVSOP87::ConstruirBloque(CuerpoVSOP87 cuerpo, Bloque& bloque, st
   for (int v = 0; v < 3; ++v) {
     for (int m = 0; m < kNodosBloque; ++m) {
       Extended s = 0;
-      for (int j = 0; j < kNodosBloque; ++j) s += valores[v][j] * std::cos(kPi * m * (j + 0.5L) / kNodosBloque);
-      bloque.coef[v][m] = 2 * s / kNodosBloque;
+      for (int j = 0; j < kNodosBloque; ++j) s += valores[v][j] * nodos.transformada[m][j];
+      if (m == 0) {
+        bloque.constante[v] = s / kNodosBloque;
+      } else {
+        bloque.coef[m][v] = static_cast<double>(2 * s / kNodosBloque);
+      }
     }
-    bloque.coef[v][0] /= 2;
   }
   bloque.indice = indice;
 }
@@ -202,17 +222,19 @@ void FuenteRapidaVSOP87::ConstruirBloque(CuerpoVSOP87 cuerpo, Bloque& bloque, st
 SumasVSOP87 FuenteRapidaVSOP87::EvaluarBloque(CuerpoVSOP87 cuerpo, const Bloque& bloque, Extended tau) const {
   const Extended longitud = ConfiguracionDe(cuerpo).diasBloque / kDiasPorMilenio;
   const Extended x = 2 * (tau - static_cast<Extended>(bloque.indice) * longitud) / longitud - 1;
-  Extended r[3];
-  for (int v = 0; v < 3; ++v) {
-    // Clenshaw.
-    Extended b0 = 0, b1 = 0;
-    for (int m = kNodosBloque - 1; m >= 1; --m) {
-      const Extended t = 2 * x * b0 - b1 + bloque.coef[v][m];
-      b1 = b0;
-      b0 = t;
+  // Clenshaw over the coefficients 1..N-1, the three variables side by side.
+  const double xd = static_cast<double>(x);
+  const double dosX = 2 * xd;
+  double b0[3] = {}, b1[3] = {};
+  for (int m = kNodosBloque - 1; m >= 1; --m) {
+    for (int v = 0; v < 3; ++v) {
+      const double t = dosX * b0[v] - b1[v] + bloque.coef[m][v];
+      b1[v] = b0[v];
+      b0[v] = t;
     }
-    r[v] = x * b0 - b1 + bloque.coef[v][0];
   }
+  Extended r[3];
+  for (int v = 0; v < 3; ++v) r[v] = bloque.constante[v] + (xd * b0[v] - b1[v]);
   return {r[0], r[1], r[2]};
 }
 

@@ -49,9 +49,13 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
     int orden = 0;
     Extended m[3][kMaxSeries][kOrdenMaximoTaylor + 1] = {};
   };
+  // The constant coefficient in extended precision (it carries the size of
+  // L, up to 1e4 rad), the others, bounded by the change over the block,
+  // in double precision for a fast evaluation.
   struct Bloque {
     std::int64_t indice = INT64_MIN;
-    Extended coef[3][kNodosBloque] = {};
+    Extended constante[3] = {};
+    double coef[kNodosBloque][3] = {};
   };
   struct Estado {
     Desarrollo desarrollo;

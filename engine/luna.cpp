@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "chart/angulos.h"
+#include "engine/seno_coseno.h"
 
 namespace caelumetra::engine {
 namespace {
@@ -25,7 +26,8 @@ struct Multiplos {
   Complejo e[9];
   explicit Multiplos(Extended x) {
     e[4] = 1;
-    e[5] = std::polar(1.0L, x);
+    const SenoCosenoExt sc = SenoCosenoExtendido(x);
+    e[5] = Complejo(sc.coseno, sc.seno);
     for (int k = 2; k <= 4; ++k) e[4 + k] = e[4 + k - 1] * e[5];
     for (int k = 1; k <= 4; ++k) e[4 - k] = std::conj(e[4 + k]);
   }
@@ -66,9 +68,9 @@ PosicionLunar PosicionLuna(Extended jd, Extended nutacionLongitud) {
   const Extended a2 = NormalizaAngulo(53.09L + 479264.29L * t) * kGradosARadianes;
   const Extended a3 = NormalizaAngulo(313.45L + 481266.484L * t) * kGradosARadianes;
   const Extended lpr = lp * kGradosARadianes, fr = f * kGradosARadianes, mpr = mp * kGradosARadianes;
-  sl += 3958 * std::sin(a1) + 1962 * std::sin(lpr - fr) + 318 * std::sin(a2);
-  sb += -2235 * std::sin(lpr) + 382 * std::sin(a3) + 175 * std::sin(a1 - fr) + 175 * std::sin(a1 + fr) +
-        127 * std::sin(lpr - mpr) - 115 * std::sin(lpr + mpr);
+  sl += 3958 * SenoExtendido(a1) + 1962 * SenoExtendido(lpr - fr) + 318 * SenoExtendido(a2);
+  sb += -2235 * SenoExtendido(lpr) + 382 * SenoExtendido(a3) + 175 * SenoExtendido(a1 - fr) +
+        175 * SenoExtendido(a1 + fr) + 127 * SenoExtendido(lpr - mpr) - 115 * SenoExtendido(lpr + mpr);
 
   PosicionLunar p;
   p.longitud = NormalizaAngulo(lp + sl * 1e-6L + nutacionLongitud);

@@ -12,6 +12,7 @@
 #include "engine/pluton.h"
 #include "engine/precesion_j2000_a_fecha.h"
 #include "engine/retrogradacion.h"
+#include "engine/seno_coseno.h"
 #include "engine/sol_j2000.h"
 
 namespace caelumetra::engine {
@@ -30,9 +31,10 @@ struct Sol {
   Extended latitud = 0;
   Extended radio = 0;
   Extended longitudVerdadera = 0;
-  Extended longitudTierra = 0;  // rad, without FK5
-  Extended latitudTierra = 0;   // rad, with the FK5 latitude term
-  Extended nutacion = 0;        // dpsi of the instant, degrees
+  // The Earth as the planets need it: longitude without FK5, latitude with
+  // the FK5 latitude term, as rectangular coordinates (AU).
+  Extended xTierra = 0, yTierra = 0, zTierra = 0;
+  Extended nutacion = 0;  // dpsi of the instant, degrees
 };
 
 struct Posicion {
@@ -48,15 +50,18 @@ Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
   if (bTierra >= 180) bTierra -= 360;
   const Extended t = 10 * tau;
   const Extended geometrica = chart::NormalizaAngulo(tierra.L + 180);
-  const Extended l = (geometrica - (1.397L + 0.00031L * t) * t) * kGradosARadianes;
+  const PosicionEcliptica fk5 = CorreccionFK5(geometrica, -bTierra, t);
   Sol s;
-  s.latitud = -bTierra + 0.03916L * kSegundo * (std::cos(l) - std::sin(l));
+  s.latitud = fk5.latitud;
   s.radio = tierra.R;
   s.longitudAparente =
       chart::NormalizaAngulo(geometrica - 0.09033L * kSegundo - 20.4898L * kSegundo / tierra.R + nutacion);
   s.longitudVerdadera = chart::NormalizaAngulo(geometrica) + nutacion;
-  s.longitudTierra = tierra.L * kGradosARadianes;
-  s.latitudTierra = -s.latitud * kGradosARadianes;
+  const SenoCosenoExt lt = SenoCosenoGrados(tierra.L);
+  const SenoCosenoExt bt = SenoCosenoGrados(-s.latitud);
+  s.xTierra = tierra.R * bt.coseno * lt.coseno;
+  s.yTierra = tierra.R * bt.coseno * lt.seno;
+  s.zTierra = tierra.R * bt.seno;
   s.nutacion = nutacion;
   return s;
 }
@@ -76,19 +81,20 @@ CuerpoVSOP87 CuerpoDe(int cuerpo) {
 // A planet seen from the Earth of `sol`: light time, FK5, aberration and
 // nutation.
 Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const Sol& sol) {
-  const Extended xt = sol.radio * std::cos(sol.latitudTierra) * std::cos(sol.longitudTierra);
-  const Extended yt = sol.radio * std::cos(sol.latitudTierra) * std::sin(sol.longitudTierra);
-  const Extended zt = sol.radio * std::sin(sol.latitudTierra);
   Extended tiempoLuz = 0, x = 0, y = 0, z = 0, delta = 0;
   for (int i = 0; i < kMaxIteracionesTiempoLuz; ++i) {
     const Extended tau = MilenioJuliano(jd - tiempoLuz);
-    const CoordenadasVSOP87 p = SeriesVSOP87(CuerpoDe(cuerpo), tau, fuente);
-    const PosicionEcliptica fk5 = CorreccionFK5(p.L, p.B, 10 * tau);
-    const Extended l = fk5.longitud * kGradosARadianes;
-    const Extended b = fk5.latitud * kGradosARadianes;
-    x = p.R * std::cos(b) * std::cos(l) - xt;
-    y = p.R * std::cos(b) * std::sin(l) - yt;
-    z = p.R * std::sin(b) - zt;
+    // The series' sums in degrees: CorreccionFK5 only needs the latitude in
+    // (-180, 180], which the sums already are, and the longitude enters the
+    // sines and cosines alone, so SeriesVSOP87's reduction to [0,360) would
+    // change nothing.
+    const SumasVSOP87 p = fuente.Sumas(CuerpoDe(cuerpo), tau);
+    const PosicionEcliptica fk5 = CorreccionFK5(p.L * kRadianesAGrados, p.B * kRadianesAGrados, 10 * tau);
+    const SenoCosenoExt l = SenoCosenoGrados(fk5.longitud);
+    const SenoCosenoExt b = SenoCosenoGrados(fk5.latitud);
+    x = p.R * b.coseno * l.coseno - sol.xTierra;
+    y = p.R * b.coseno * l.seno - sol.yTierra;
+    z = p.R * b.seno - sol.zTierra;
     delta = std::sqrt(x * x + y * y + z * z);
     const Extended nuevo = kDiasLuzPorUA * delta;
     const bool convergio = std::fabs(nuevo - tiempoLuz) < kToleranciaTiempoLuz;

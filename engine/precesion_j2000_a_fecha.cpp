@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/angulos.h"
+#include "engine/seno_coseno.h"
 
 namespace caelumetra::engine {
 
@@ -10,14 +11,15 @@ Ecuatoriales PrecesionJ2000AFecha(Extended ascensionRecta, Extended declinacion,
   const Extended t = (jd - 2451545.0L) / 36525.0L;
   const Extended t2 = t * t, t3 = t2 * t;
   // Meeus 21.2 from J2000, arc seconds.
-  const Extended zeta = (2306.2181L * t + 0.30188L * t2 + 0.017998L * t3) / 3600 * kGradosARadianes;
+  // Meeus 21.2 from J2000, arc seconds.
+  const Extended zeta = (2306.2181L * t + 0.30188L * t2 + 0.017998L * t3) / 3600;
   const Extended z = (2306.2181L * t + 1.09468L * t2 + 0.018203L * t3) / 3600;
-  const Extended theta = (2004.3109L * t - 0.42665L * t2 - 0.041833L * t3) / 3600 * kGradosARadianes;
-  const Extended a = ascensionRecta * kGradosARadianes + zeta;
-  const Extended d = declinacion * kGradosARadianes;
-  const Extended pa = std::cos(d) * std::sin(a);
-  const Extended pb = std::cos(theta) * std::cos(d) * std::cos(a) - std::sin(theta) * std::sin(d);
-  const Extended pc = std::sin(theta) * std::cos(d) * std::cos(a) + std::cos(theta) * std::sin(d);
+  const SenoCosenoExt theta = SenoCosenoGrados((2004.3109L * t - 0.42665L * t2 - 0.041833L * t3) / 3600);
+  const SenoCosenoExt a = SenoCosenoGrados(ascensionRecta + zeta);
+  const SenoCosenoExt d = SenoCosenoGrados(declinacion);
+  const Extended pa = d.coseno * a.seno;
+  const Extended pb = theta.coseno * d.coseno * a.coseno - theta.seno * d.seno;
+  const Extended pc = theta.seno * d.coseno * a.coseno + theta.coseno * d.seno;
   Ecuatoriales r;
   r.ascensionRecta = chart::NormalizaAngulo(chart::AtanCuadrante(pb, pa) * kRadianesAGrados + z);
   r.declinacion = std::asin(pc) * kRadianesAGrados;

@@ -1,9 +1,8 @@
 #include "engine/sol_j2000.h"
 
-#include <cmath>
-
 #include "chart/angulos.h"
 #include "engine/aberracion.h"
+#include "engine/seno_coseno.h"
 
 namespace caelumetra::engine {
 
@@ -12,11 +11,11 @@ Vector3 VectorSolJ2000(Extended jd, Extended radioVector, FuenteVSOP87& fuente) 
   const SumasVSOP87 tierra = fuente.Sumas(CuerpoVSOP87::TierraJ2000, tau);
   const Extended longitud = chart::NormalizaAngulo(tierra.L * kRadianesAGrados + 180);
   const PosicionEcliptica sol = CorreccionFK5(longitud, -tierra.B * kRadianesAGrados, 10 * tau);
-  const Extended l = sol.longitud * kGradosARadianes;
-  const Extended b = sol.latitud * kGradosARadianes;
-  const Extended x = radioVector * std::cos(b) * std::cos(l);
-  const Extended y = radioVector * std::cos(b) * std::sin(l);
-  const Extended z = radioVector * std::sin(b);
+  const SenoCosenoExt l = SenoCosenoGrados(sol.longitud);
+  const SenoCosenoExt b = SenoCosenoGrados(sol.latitud);
+  const Extended x = radioVector * b.coseno * l.coseno;
+  const Extended y = radioVector * b.coseno * l.seno;
+  const Extended z = radioVector * b.seno;
   // From the ecliptic of VSOP87 J2000 to the FK5 equator J2000.
   return {x + 0.00000044036L * y - 0.000000190919L * z,
           -0.000000479966L * x + 0.917482137087L * y - 0.397776982902L * z,
