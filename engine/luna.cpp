@@ -1,7 +1,6 @@
 #include "engine/luna.h"
 
 #include <cmath>
-#include <complex>
 #include <cstdint>
 
 #include "chart/angulos.h"
@@ -17,21 +16,47 @@ struct TerminoLunar {
 
 #include "engine/data/luna_meeus.inc"
 
-using Complejo = std::complex<Extended>;
+// exp(i x), multiplied by hand (the library's complex product checks for
+// infinities on every call).
+struct Giro {
+  Extended c = 1, s = 0;
+};
+inline Giro operator*(const Giro& a, const Giro& b) { return {a.c * b.c - a.s * b.s, a.c * b.s + a.s * b.c}; }
 
-// exp(i k x) for k = -4..4: every multiplier of the tables lies there, so
-// each term's sine and cosine come from three products instead of a
-// trigonometric call.
+// exp(i k x) for k = -4..4.
 struct Multiplos {
-  Complejo e[9];
+  Giro e[9];
   explicit Multiplos(Extended x) {
-    e[4] = 1;
     const SenoCosenoExt sc = SenoCosenoExtendido(x);
-    e[5] = Complejo(sc.coseno, sc.seno);
+    e[5] = {sc.coseno, sc.seno};
     for (int k = 2; k <= 4; ++k) e[4 + k] = e[4 + k - 1] * e[5];
-    for (int k = 1; k <= 4; ++k) e[4 - k] = std::conj(e[4 + k]);
+    for (int k = 1; k <= 4; ++k) e[4 - k] = {e[4 + k].c, -e[4 + k].s};
   }
-  const Complejo& operator[](int k) const { return e[4 + k]; }
+  const Giro& operator[](int k) const { return e[4 + k]; }
+};
+
+// Every argument d D + m M + m' M' + f F of the tables as one product of
+// two precomputed rotations, exp(i (d D + m' M')) for d = 0..4, m' = -4..4
+// and E^|m| exp(i (m M + f F)) for m = -2..2, f = -3..3, so that each term
+// costs one complex product instead of a trigonometric call.
+struct Argumentos {
+  Giro dmp[5][9];
+  Giro mf[5][7];
+  Argumentos(Extended d, Extended m, Extended mp, Extended f, Extended e) {
+    const Multiplos md(d), mm(m), mmp(mp), mff(f);
+    for (int i = 0; i <= 4; ++i) {
+      for (int j = -4; j <= 4; ++j) dmp[i][j + 4] = md[i] * mmp[j];
+    }
+    for (int i = -2; i <= 2; ++i) {
+      // E^|m| for |m| = 1 and 2.
+      const Extended escala = i == 0 ? 1 : (i == 1 || i == -1) ? e : e * e;
+      for (int j = -3; j <= 3; ++j) {
+        const Giro g = mm[i] * mff[j];
+        mf[i + 2][j + 3] = {g.c * escala, g.s * escala};
+      }
+    }
+  }
+  Giro operator()(const TerminoLunar& r) const { return dmp[r.d][r.mp + 4] * mf[r.m + 2][r.f + 3]; }
 };
 
 }  // namespace
@@ -50,19 +75,13 @@ PosicionLunar PosicionLuna(Extended jd, Extended nutacionLongitud) {
   const Extended f = NormalizaAngulo(93.272095L + 483202.0175233L * t - 0.0036539L * t2 - t3 / 3526000.0L +
                                      t4 / 863310000.0L);
   const Extended e = 1 - 0.002516L * t - 0.0000074L * t2;
-  const Extended e2 = e * e;
 
-  const Multiplos md(d * kGradosARadianes), mm(m * kGradosARadianes), mmp(mp * kGradosARadianes),
-      mf(f * kGradosARadianes);
-  // E^|m| for |m| = 1 and 2, 1 otherwise.
-  auto argumento = [&](const TerminoLunar& r) {
-    const Extended escala = (r.m == 1 || r.m == -1) ? e : (r.m == 2 || r.m == -2) ? e2 : 1.0L;
-    return md[r.d] * mm[r.m] * mmp[r.mp] * mf[r.f] * (escala * r.coeficiente);
-  };
+  const Argumentos argumentos(d * kGradosARadianes, m * kGradosARadianes, mp * kGradosARadianes,
+                              f * kGradosARadianes, e);
   Extended sl = 0, sr = 0, sb = 0;
-  for (const TerminoLunar& r : kLunaLongitud) sl += argumento(r).imag();
-  for (const TerminoLunar& r : kLunaDistancia) sr += argumento(r).real();
-  for (const TerminoLunar& r : kLunaLatitud) sb += argumento(r).imag();
+  for (const TerminoLunar& r : kLunaLongitud) sl += r.coeficiente * argumentos(r).s;
+  for (const TerminoLunar& r : kLunaDistancia) sr += r.coeficiente * argumentos(r).c;
+  for (const TerminoLunar& r : kLunaLatitud) sb += r.coeficiente * argumentos(r).s;
 
   const Extended a1 = NormalizaAngulo(119.75L + 131.849L * t) * kGradosARadianes;
   const Extended a2 = NormalizaAngulo(53.09L + 479264.29L * t) * kGradosARadianes;

@@ -85,6 +85,16 @@ const TeoriaRapida& TeoriaRapidaDe(CuerpoVSOP87 cuerpo) {
   return todas[static_cast<int>(cuerpo)];
 }
 
+// On x86-64 with GCC and ELF (Linux), the kernel is also compiled for the
+// AVX2/FMA level and the loader picks the version the processor runs; other
+// platforms get the portable build.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
+#define CAELUMETRA_VERSIONES_SIMD __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define CAELUMETRA_VERSIONES_SIMD
+#endif
+
+CAELUMETRA_VERSIONES_SIMD
 void SumaConDerivadas(const SerieRapida& serie, double tau, double escala, int orden, Extended* m) {
   const int n = static_cast<int>(serie.A.size());
   const double* __restrict a = serie.A.data();
