@@ -2,8 +2,10 @@
 // Algorithms (2nd ed.), the relations the reductions must keep, the edges of
 // Pluto's tables, and the fast evaluation against the direct one.
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // VSOP87 tables and the fast evaluation of their sums against the direct
 // evaluation of every term in extended precision.
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -112,7 +113,11 @@ TEST(VSOP87, FuenteRapidaComoLaDirecta) {
       for (int h = 1; h < 30; ++h) CompararConDirecta(rapida, cuerpo, MilenioJuliano(t0 + h / 24.0L), peor);
       for (int d = 1; d < 12; ++d) CompararConDirecta(rapida, cuerpo, MilenioJuliano(t0 + d * 1.37L), peor);
     }
-    // Far from J2000 the sums are direct.
+    // Near the ends of the fast range (years 10 and 3990), and beyond it,
+    // where the sums are direct.
+    for (const Extended tau : {-1.99L, 1.99L}) {
+      for (int h = 0; h < 5; ++h) CompararConDirecta(rapida, cuerpo, tau + h / 24.0L / 365250, peor);
+    }
     CompararConDirecta(rapida, cuerpo, -3.1L, peor);
   }
   EXPECT_LT(double(peor), double(1e-5L * kRadianesPorSegundo));
