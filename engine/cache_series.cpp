@@ -116,6 +116,15 @@ const NodosChebyshev& Nodos() {
   return nodos;
 }
 
+// Block of an instant: floor(days from J2000 / block length), in double
+// precision (an instant within 1e-10 day of a boundary may land in the
+// neighbouring block, whose fit holds there just as well).
+std::int64_t IndiceBloque(Extended tau, Extended diasBloque) {
+  const double x = static_cast<double>(tau * kDiasPorMilenio / diasBloque);
+  const auto i = static_cast<std::int64_t>(x);
+  return x < static_cast<double>(i) ? i - 1 : i;
+}
+
 // Sum over the series of one variable, Horner in tau.
 template <typename Serie>
 Extended Horner(int cuenta, Extended tau, Serie serie) {
@@ -134,7 +143,7 @@ SumasVSOP87 FuenteRapidaVSOP87::Sumas(CuerpoVSOP87 cuerpo, Extended tau) {
   if (!(std::fabs(tau) <= kTauRapidoMaximo)) return SumasDirectas(cuerpo, tau);
   Estado& e = estados_[static_cast<int>(cuerpo)];
   const Configuracion& config = ConfiguracionDe(cuerpo);
-  const std::int64_t indice = static_cast<std::int64_t>(std::floor(tau * kDiasPorMilenio / config.diasBloque));
+  const std::int64_t indice = IndiceBloque(tau, config.diasBloque);
   for (const Bloque& b : e.bloques) {
     if (b.indice == indice) return EvaluarBloque(cuerpo, b, tau);
   }
