@@ -29,10 +29,10 @@ library; the program never links it.
 Needs Debian's Python with numpy (as root):
     apt-get install libswe-dev swe-standard-data python3-numpy
 Usage:
-    /usr/bin/python3 tools/generar_pluton.py
+    /usr/bin/python3 tools/generar_pluton.py      (about a quarter of an hour)
 Writes into engine/data/ next to this tool's repository and prints the
 series' largest heliocentric error against the ephemeris over 1700-2100
-(the generator stops when it reaches 0.05").
+(a series that reaches 0.05" is not written).
 """
 
 import ctypes
