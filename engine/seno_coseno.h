@@ -4,6 +4,9 @@
 // the Taylor polynomials on |r| <= pi/4 (terms to r^21 and r^22: the
 // remainder is below 1e-24; the result within 1e-19 of the library's).
 
+#include <cmath>
+#include <limits>
+
 #include "chart/extended.h"
 
 namespace caelumetra::engine {
@@ -15,7 +18,7 @@ struct SenoCosenoExt {
 
 // x = k pi/2 + r with |r| <= pi/4 (the quadrant is k mod 4); pi/2 = kAlto +
 // kBajo, kAlto with 33 significant bits so that k * kAlto is exact. Exact
-// for |x| < 1e9.
+// for |x| < 1e9; the callers pass angles of a few turns.
 struct Reduccion {
   long long cuadrante;
   Extended resto;
@@ -24,7 +27,9 @@ inline Reduccion ReducirPiMedios(Extended x) {
   constexpr Extended kAlto = 1.570796326734125614166259765625L;
   constexpr Extended kBajo = 6.0771005065061926014751442098584699e-11L;
   constexpr Extended kDosSobrePi = 0.636619772367581343075535053490057448L;
-  constexpr Extended kRedondeo = 13835058055282163712.0L;  // 1.5 * 2^63: rounds to an integer
+  // 1.5 * 2^(mantissa bits - 1): adding and subtracting it rounds to an integer.
+  constexpr Extended kRedondeo =
+      1.5L * static_cast<Extended>(1ULL << (std::numeric_limits<Extended>::digits - 1));
   const Extended k = (x * kDosSobrePi + kRedondeo) - kRedondeo;
   return {static_cast<long long>(k) & 3, (x - k * kAlto) - k * kBajo};
 }
@@ -45,8 +50,12 @@ inline Extended CosenoReducido(Extended r) {
          z * (-1.0L / 1124000727777607680000.0L)))))))))));
 }
 
+// Beyond this (or for a NaN) the library's own reduction takes over.
+inline bool ReducibleAqui(Extended x) { return std::fabs(x) < 1e9L; }
+
 // Radians.
 inline SenoCosenoExt SenoCosenoExtendido(Extended x) {
+  if (!ReducibleAqui(x)) return {std::sin(x), std::cos(x)};
   const Reduccion red = ReducirPiMedios(x);
   const Extended s = SenoReducido(red.resto);
   const Extended c = CosenoReducido(red.resto);
@@ -60,6 +69,7 @@ inline SenoCosenoExt SenoCosenoExtendido(Extended x) {
 
 // Radians, the sine alone.
 inline Extended SenoExtendido(Extended x) {
+  if (!ReducibleAqui(x)) return std::sin(x);
   const Reduccion red = ReducirPiMedios(x);
   const Extended v = (red.cuadrante & 1) ? CosenoReducido(red.resto) : SenoReducido(red.resto);
   return (red.cuadrante & 2) ? -v : v;

@@ -28,6 +28,12 @@ TEST(SenoCoseno, ComoLaBibliotecaEnPrecisionExtendida) {
     ASSERT_NEAR(double(sc.coseno - std::cos(x)), 0, 2e-18) << double(x);
     ASSERT_EQ(SenoExtendido(x), sc.seno) << double(x);
   }
+  // Outside the range of its reduction the library's functions answer.
+  for (const Extended x : {3e12L, -7.5e15L}) {
+    EXPECT_EQ(SenoCosenoExtendido(x).seno, std::sin(x));
+    EXPECT_EQ(SenoCosenoExtendido(x).coseno, std::cos(x));
+  }
+  EXPECT_TRUE(std::isnan(SenoCosenoExtendido(std::nanl("")).seno));
   const SenoCosenoExt g = SenoCosenoGrados(-30);
   EXPECT_NEAR(double(g.seno), -0.5, 1e-18);
   EXPECT_NEAR(double(g.coseno), std::sqrt(3.0) / 2, 1e-16);
