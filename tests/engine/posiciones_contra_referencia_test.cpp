@@ -5,6 +5,7 @@
 
 #include <swephexp.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "engine/pluton.h"
 #include "engine/posiciones_analiticas.h"
 #include "engine/precesion_j2000_a_fecha.h"
+#include "engine/retrogradacion.h"
 
 namespace caelumetra::engine {
 namespace {
@@ -82,6 +84,35 @@ TEST(PosicionesContraReferencia, SolLunaPlanetasYNodo) {
     const auto nodo = Swiss(jd, SE_MEAN_NODE, 0);
     EXPECT_NEAR(DiferenciaAngular(cuerpos[chart::kNodo].Longitud, nodo[0]) / kSegundo, 0, 0.7) << jd;
   }
+}
+
+TEST(PosicionesContraReferencia, RetrogradosComoLaReferencia) {
+  // The retrograde flag against the reference's own longitudes at the
+  // instant and one step later (apparent; for Pluto geometric, as the
+  // engine gives it). Where the reference moves less than 1" over the step
+  // the two theories' small differences may decide, so those are left out.
+  const int cuerpos[] = {chart::kMercurio, chart::kVenus,  chart::kMarte,   chart::kJupiter,
+                         chart::kSaturno,  chart::kUrano,  chart::kNeptuno, chart::kPluton};
+  const int se[] = {SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER, SE_SATURN, SE_URANUS, SE_NEPTUNE, SE_PLUTO};
+  std::mt19937_64 azar(31);
+  std::uniform_real_distribution<double> reparto(2305447.5, 2488069.5);
+  int comprobados = 0, retrogrados = 0;
+  for (int i = 0; i < 150; ++i) {
+    const double jd = reparto(azar);
+    chart::InfoPlanetas p;
+    PosicionesAnaliticas(p, Oblicuidad(jd), jd, 0.0);
+    for (int k = 0; k < 8; ++k) {
+      const int banderas = cuerpos[k] == chart::kPluton ? SEFLG_TRUEPOS | SEFLG_NOABERR | SEFLG_NONUT : 0;
+      const double paso = double(PasoRetrogradacion(cuerpos[k]));
+      const double movimiento = DiferenciaAngular(Swiss(jd + paso, se[k], banderas)[0], Swiss(jd, se[k], banderas)[0]);
+      if (std::fabs(movimiento) < kSegundo) continue;
+      EXPECT_EQ(p[cuerpos[k]].Retrogrado, movimiento < 0 ? 1 : 0) << cuerpos[k] << " " << jd;
+      ++comprobados;
+      retrogrados += movimiento < 0;
+    }
+  }
+  EXPECT_GT(comprobados, 1000);
+  EXPECT_GT(retrogrados, 200);
 }
 
 TEST(PosicionesContraReferencia, PlutonHeliocentrico) {
