@@ -10,16 +10,23 @@ function(caelumetra_biblioteca nombre)
   target_link_libraries(${nombre} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# caelumetra_prueba(<folder> <libraries...>)
-# One test program per folder: every *.cpp of tests/<folder>/ linked with the
-# libraries it exercises, registered with CTest test by test. Qt code runs on
-# the offscreen platform; tests that touch the program folder point
+# caelumetra_prueba(<name> [QT] <libraries...>)
+# One test program per folder: every *.cpp of the current tests folder linked
+# with the libraries it exercises, registered with CTest test by test. With
+# QT the program starts a QApplication first (tests/comun/ui); Qt code runs
+# on the offscreen platform. Tests that touch the program folder point
 # CAELUMETRA_HOME at a temporary folder of their own (tests/comun/).
 function(caelumetra_prueba carpeta)
+  cmake_parse_arguments(ARG "QT" "" "" ${ARGN})
   file(GLOB fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(objetivo pruebas_${carpeta})
   add_executable(${objetivo} ${fuentes})
-  target_link_libraries(${objetivo} PRIVATE ${ARGN} caelumetra_pruebas_comun GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_QT)
+    set(principal caelumetra_pruebas_comun_ui)
+  else()
+    set(principal GTest::gtest_main)
+  endif()
+  target_link_libraries(${objetivo} PRIVATE ${ARG_UNPARSED_ARGUMENTS} caelumetra_pruebas_comun GTest::gtest GTest::gmock ${principal})
   target_compile_definitions(${objetivo} PRIVATE
     CAELUMETRA_DATOS_PRUEBA="${PROJECT_SOURCE_DIR}/tests/data"
     CAELUMETRA_MUESTRAS="${PROJECT_SOURCE_DIR}/samples")
