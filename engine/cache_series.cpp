@@ -14,6 +14,8 @@ constexpr Extended kDiasPorMilenio = 365250.0L;
 constexpr double kErrorDesarrollo = 1e-14;
 // Light time of a planet, days: at most 0.0057755 d/AU x 34.6 AU.
 constexpr Extended kMargenTiempoLuz = 0.2L;
+// So that the last instant of the window never falls out by a rounding.
+constexpr Extended kMargenRedondeo = 0.01L;
 
 struct Configuracion {
   Extended diasBloque;  // length of a Chebyshev block
@@ -23,10 +25,12 @@ struct Configuracion {
 };
 
 // Days after the first instant of a chart that the same chart asks for:
-// the Earth serves the Sun at the later instant of every retrograde test.
+// the Earth serves the Sun at the later instant of every retrograde test,
+// the J2000 Earth Pluto's Sun vector at Pluto's later instant.
 Extended Ventana(CuerpoVSOP87 cuerpo) {
   switch (cuerpo) {
-    case CuerpoVSOP87::Tierra: return kPasoRetrogradacionMaximo;
+    case CuerpoVSOP87::Tierra:
+    case CuerpoVSOP87::TierraJ2000: return kPasoRetrogradacionMaximo;
     case CuerpoVSOP87::Mercurio: return PasoRetrogradacion(chart::kMercurio);
     case CuerpoVSOP87::Venus: return PasoRetrogradacion(chart::kVenus);
     case CuerpoVSOP87::Marte: return PasoRetrogradacion(chart::kMarte);
@@ -34,7 +38,6 @@ Extended Ventana(CuerpoVSOP87 cuerpo) {
     case CuerpoVSOP87::Saturno: return PasoRetrogradacion(chart::kSaturno);
     case CuerpoVSOP87::Urano: return PasoRetrogradacion(chart::kUrano);
     case CuerpoVSOP87::Neptuno: return PasoRetrogradacion(chart::kNeptuno);
-    case CuerpoVSOP87::TierraJ2000: return 0;
   }
   return 0;
 }
@@ -79,7 +82,8 @@ Configuracion Configurar(CuerpoVSOP87 cuerpo) {
   Configuracion c{DiasBloque(cuerpo), 0, 0, 0};
   const Extended ventana = Ventana(cuerpo);
   if (ventana <= 0) return c;  // only the instant itself
-  const Extended margen = cuerpo == CuerpoVSOP87::Tierra ? 0 : kMargenTiempoLuz;
+  const bool tierra = cuerpo == CuerpoVSOP87::Tierra || cuerpo == CuerpoVSOP87::TierraJ2000;
+  const Extended margen = (tierra ? 0 : kMargenTiempoLuz) + kMargenRedondeo;
   const Extended escala = (ventana / 2 + margen) / kDiasPorMilenio;
   const int orden = OrdenNecesario(TeoriaRapidaDe(cuerpo), escala);
   if (orden < 0) return c;

@@ -27,14 +27,15 @@ Vector3 PosicionPlutonSerie(Extended jd) {
   const Extended dias = kSemiIntervalo * x;
   const double (*amplitudes[3])[2] = {kPlutonAmplitudesX, kPlutonAmplitudesY, kPlutonAmplitudesZ};
   const double* polinomios[3] = {kPlutonPolinomioX, kPlutonPolinomioY, kPlutonPolinomioZ};
+  // |nu d| stays below 1e3 rad: the arguments are exact enough in double.
+  double argumentos[kFrecuencias], senos[kFrecuencias], cosenos[kFrecuencias];
+  for (int i = 0; i < kFrecuencias; ++i) argumentos[i] = static_cast<double>(kPlutonFrecuencias[i] * dias);
+  SenosCosenos(argumentos, kFrecuencias, senos, cosenos);
   // S_k: sums over the frequencies of Poisson degree k.
   Extended s[3][3] = {};
   for (int i = 0; i < kFrecuencias; ++i) {
     const int grado = i < kFrecuenciasGrado0 ? 0 : i < kFrecuenciasGrado0 + kFrecuenciasGrado1 ? 1 : 2;
-    // |nu d| stays below 1e3 rad: the argument is exact enough in double.
-    double seno, coseno;
-    SenoCoseno(static_cast<double>(kPlutonFrecuencias[i] * dias), seno, coseno);
-    for (int c = 0; c < 3; ++c) s[c][grado] += amplitudes[c][i][0] * coseno + amplitudes[c][i][1] * seno;
+    for (int c = 0; c < 3; ++c) s[c][grado] += amplitudes[c][i][0] * cosenos[i] + amplitudes[c][i][1] * senos[i];
   }
   Vector3 r;
   for (int c = 0; c < 3; ++c) {

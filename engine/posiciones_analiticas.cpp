@@ -56,7 +56,7 @@ Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
   s.radio = tierra.R;
   s.longitudAparente =
       chart::NormalizaAngulo(geometrica - 0.09033L * kSegundo - 20.4898L * kSegundo / tierra.R + nutacion);
-  s.longitudVerdadera = chart::NormalizaAngulo(geometrica) + nutacion;
+  s.longitudVerdadera = geometrica + nutacion;  // the geometric longitude is already in [0,360)
   const SenoCosenoExt lt = SenoCosenoGrados(tierra.L);
   const SenoCosenoExt bt = SenoCosenoGrados(-s.latitud);
   s.xTierra = tierra.R * bt.coseno * lt.coseno;

@@ -80,6 +80,10 @@ std::array<TeoriaRapida, kNumCuerposVSOP87> PrepararTodas() {
 
 void SenoCoseno(double x, double& seno, double& coseno) { SenoCosenoEnLinea(x, seno, coseno); }
 
+void SenosCosenos(const double* __restrict x, int n, double* __restrict senos, double* __restrict cosenos) {
+  for (int i = 0; i < n; ++i) SenoCosenoEnLinea(x[i], senos[i], cosenos[i]);
+}
+
 const TeoriaRapida& TeoriaRapidaDe(CuerpoVSOP87 cuerpo) {
   static const std::array<TeoriaRapida, kNumCuerposVSOP87> todas = PrepararTodas();
   return todas[static_cast<int>(cuerpo)];

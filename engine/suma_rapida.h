@@ -48,5 +48,7 @@ void SumaConDerivadas(const SerieRapida& serie, double tau, double escala, int o
 
 // Sine and cosine of x in double precision, |x| < 1.6e6, error below 5e-16.
 void SenoCoseno(double x, double& seno, double& coseno);
+// The same for n arguments at once (vectorised).
+void SenosCosenos(const double* x, int n, double* senos, double* cosenos);
 
 }  // namespace caelumetra::engine
