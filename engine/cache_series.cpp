@@ -229,6 +229,14 @@ void FuenteRapidaVSOP87::ConstruirBloque(CuerpoVSOP87 cuerpo, Bloque& bloque, st
       }
     }
   }
+  // The slow planets need far fewer terms than the nodes allow: the
+  // evaluation stops at the last coefficient above 1e-16 (rad or AU).
+  bloque.grado = 0;
+  for (int m = 1; m < kNodosBloque; ++m) {
+    for (int v = 0; v < 3; ++v) {
+      if (std::fabs(bloque.coef[m][v]) > 1e-16) bloque.grado = m;
+    }
+  }
   bloque.indice = indice;
 }
 
@@ -239,7 +247,7 @@ SumasVSOP87 FuenteRapidaVSOP87::EvaluarBloque(CuerpoVSOP87 cuerpo, const Bloque&
   const double xd = static_cast<double>(x);
   const double dosX = 2 * xd;
   double b0[3] = {}, b1[3] = {};
-  for (int m = kNodosBloque - 1; m >= 1; --m) {
+  for (int m = bloque.grado; m >= 1; --m) {
     for (int v = 0; v < 3; ++v) {
       const double t = dosX * b0[v] - b1[v] + bloque.coef[m][v];
       b1[v] = b0[v];

@@ -54,6 +54,7 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
   // in double precision for a fast evaluation.
   struct Bloque {
     std::int64_t indice = INT64_MIN;
+    int grado = 0;  // the highest coefficient that still counts (1e-16)
     Extended constante[3] = {};
     double coef[kNodosBloque][3] = {};
   };
