@@ -28,16 +28,9 @@ struct Configuracion {
 // the Earth serves the Sun at the later instant of every retrograde test,
 // the J2000 Earth Pluto's Sun vector at Pluto's later instant.
 Extended Ventana(CuerpoVSOP87 cuerpo) {
-  switch (cuerpo) {
-    case CuerpoVSOP87::Tierra:
-    case CuerpoVSOP87::TierraJ2000: return kPasoRetrogradacionMaximo;
-    case CuerpoVSOP87::Mercurio: return PasoRetrogradacion(chart::kMercurio);
-    case CuerpoVSOP87::Venus: return PasoRetrogradacion(chart::kVenus);
-    case CuerpoVSOP87::Marte: return PasoRetrogradacion(chart::kMarte);
-    case CuerpoVSOP87::Jupiter: return PasoRetrogradacion(chart::kJupiter);
-    case CuerpoVSOP87::Saturno: return PasoRetrogradacion(chart::kSaturno);
-    case CuerpoVSOP87::Urano: return PasoRetrogradacion(chart::kUrano);
-    case CuerpoVSOP87::Neptuno: return PasoRetrogradacion(chart::kNeptuno);
+  if (cuerpo == CuerpoVSOP87::Tierra || cuerpo == CuerpoVSOP87::TierraJ2000) return kPasoRetrogradacionMaximo;
+  for (int c = chart::kMercurio; c <= chart::kNeptuno; ++c) {
+    if (PlanetaVSOP87(c) == cuerpo) return PasoRetrogradacion(c);
   }
   return 0;
 }

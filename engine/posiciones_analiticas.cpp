@@ -66,18 +66,6 @@ Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
   return s;
 }
 
-CuerpoVSOP87 CuerpoDe(int cuerpo) {
-  switch (cuerpo) {
-    case chart::kMercurio: return CuerpoVSOP87::Mercurio;
-    case chart::kVenus: return CuerpoVSOP87::Venus;
-    case chart::kMarte: return CuerpoVSOP87::Marte;
-    case chart::kJupiter: return CuerpoVSOP87::Jupiter;
-    case chart::kSaturno: return CuerpoVSOP87::Saturno;
-    case chart::kUrano: return CuerpoVSOP87::Urano;
-    default: return CuerpoVSOP87::Neptuno;
-  }
-}
-
 // A planet seen from the Earth of `sol`: light time, FK5, aberration and
 // nutation.
 Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const Sol& sol) {
@@ -88,7 +76,7 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
     // (-180, 180], which the sums already are, and the longitude enters the
     // sines and cosines alone, so SeriesVSOP87's reduction to [0,360) would
     // change nothing.
-    const SumasVSOP87 p = fuente.Sumas(CuerpoDe(cuerpo), tau);
+    const SumasVSOP87 p = fuente.Sumas(PlanetaVSOP87(cuerpo), tau);
     const PosicionEcliptica fk5 = CorreccionFK5(p.L * kRadianesAGrados, p.B * kRadianesAGrados, 10 * tau);
     const SenoCosenoExt l = SenoCosenoGrados(fk5.longitud);
     const SenoCosenoExt b = SenoCosenoGrados(fk5.latitud);

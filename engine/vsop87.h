@@ -12,6 +12,7 @@
 // term in extended precision) or the fast one of cache_series.h.
 
 #include "chart/extended.h"
+#include "chart/registros_carta.h"
 
 namespace caelumetra::engine {
 
@@ -34,6 +35,13 @@ struct VariableVSOP87 {
 
 enum class CuerpoVSOP87 { Tierra, Mercurio, Venus, Marte, Jupiter, Saturno, Urano, Neptuno, TierraJ2000 };
 inline constexpr int kNumCuerposVSOP87 = 9;
+
+// The series of chart body 3 (Mercurio) .. 9 (Neptuno): both lists keep the
+// planets in order of distance.
+constexpr CuerpoVSOP87 PlanetaVSOP87(int cuerpo) {
+  return static_cast<CuerpoVSOP87>(static_cast<int>(CuerpoVSOP87::Mercurio) + cuerpo - chart::kMercurio);
+}
+static_assert(PlanetaVSOP87(chart::kNeptuno) == CuerpoVSOP87::Neptuno);
 
 struct TeoriaVSOP87 {
   VariableVSOP87 variables[3];  // L, B, R; TierraJ2000 has no R (cuenta 0)
