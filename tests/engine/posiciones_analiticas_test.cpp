@@ -132,10 +132,15 @@ TEST(PosicionesAnaliticas, PlutonFueraDeSusTablas) {
     EXPECT_EQ(c.cuerpos[chart::kPluton].Retrogrado, 0) << double(jd);
   }
   // Inside, also at the first instant of the Chebyshev table and within
-  // the last retrograde step of the series (which then looks back).
+  // the last retrograde step of the series, where the later instant has no
+  // position and the test looks back one step instead.
   for (const Extended jd : {2287184.5L, 2488090.0L}) {
     EXPECT_NE(Calcular(jd).cuerpos[chart::kPluton].Longitud, 0) << double(jd);
   }
+  const Extended fin = 2488090.0L;
+  const Extended antes = Calcular(fin - PasoRetrogradacion(chart::kPluton)).cuerpos[chart::kPluton].Longitud;
+  const Carta c = Calcular(fin);
+  EXPECT_EQ(c.cuerpos[chart::kPluton].Retrogrado, EsRetrogrado(antes, c.cuerpos[chart::kPluton].Longitud) ? 1 : 0);
 }
 
 TEST(PosicionesAnaliticas, Pluton1700a1750TomaLaSerie) {
