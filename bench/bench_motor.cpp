@@ -10,6 +10,8 @@
 
 #include <random>
 
+#include "chart/calculo_carta.h"
+#include "chart/fecha_hora.h"
 #include "chart/registros_carta.h"
 #include "engine/cache_series.h"
 #include "engine/oblicuidad.h"
@@ -93,5 +95,36 @@ void BM_SwissEphemeris_Barrido(benchmark::State& estado) {
   }
 }
 BENCHMARK(BM_SwissEphemeris_Barrido)->Unit(benchmark::kMicrosecond);
+
+// Full charts (both frames, speculum, Fortuna) at Madrid, the instant given
+// as universal time, as the searches step through it.
+void Carta(double jdUT, caelumetra::chart::TCartaData& carta) {
+  caelumetra::chart::TCartaData entrada;
+  entrada.TiempoUniversal = jdUT - 2415018.5;  // date-time value of the instant
+  entrada.Latitud = 40.4;
+  entrada.Longitud = 3.7;
+  caelumetra::chart::CalcularCarta(entrada, carta);
+  benchmark::DoNotOptimize(carta.Planetas.data());
+  benchmark::ClobberMemory();
+}
+
+void BM_CalcularCarta_Aleatorio(benchmark::State& estado) {
+  caelumetra::engine::CacheSeriesVSOP87().Vaciar();
+  caelumetra::chart::TCartaData carta;
+  InstantesAleatorios instantes;
+  for (auto _ : estado) Carta(instantes.Siguiente(), carta);
+}
+BENCHMARK(BM_CalcularCarta_Aleatorio)->Unit(benchmark::kMicrosecond);
+
+void BM_CalcularCarta_Barrido(benchmark::State& estado) {
+  caelumetra::engine::CacheSeriesVSOP87().Vaciar();
+  caelumetra::chart::TCartaData carta;
+  double jd = kBarrido;
+  for (auto _ : estado) {
+    Carta(jd, carta);
+    jd += kHora;
+  }
+}
+BENCHMARK(BM_CalcularCarta_Barrido)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/angulos.h"
+#include "engine/seno_coseno.h"
 
 namespace caelumetra::chart {
 namespace {
@@ -17,15 +18,23 @@ void AsegurarTamano(InfoCasas& c) {
 // The quadrant comes from the signs of numerator and denominator: deciding
 // it from R instead fails where sin R rounds to the wrong side of 0 (at
 // R = 180 in extended precision sin R is about -5e-20).
-Extended CuspideTopocentrica(Extended r, Extended k, Extended oblicuidad, Extended latitud) {
-  const Extended rr = r * kGradosARadianes;
-  const Extended e = oblicuidad * kGradosARadianes;
-  const Extended f = latitud * kGradosARadianes;
-  Extended s = std::sin(rr);
+struct Inclinaciones {
+  Extended cosEps;
+  Extended factorPolo;  // tan e tan phi, or cot e cot phi inside the polar circle
+};
+
+Inclinaciones InclinacionesDe(Extended oblicuidad, Extended latitud) {
+  const engine::SenoCosenoExt e = engine::SenoCosenoGrados(oblicuidad);
+  const engine::SenoCosenoExt f = engine::SenoCosenoGrados(latitud);
+  const Extended tanE = e.seno / e.coseno, tanF = f.seno / f.coseno;
+  return {e.coseno, latitud < 90.0L - oblicuidad ? tanE * tanF : 1 / (tanE * tanF)};
+}
+
+Extended CuspideTopocentrica(Extended r, Extended k, const Inclinaciones& inc) {
+  const engine::SenoCosenoExt rr = engine::SenoCosenoGrados(r);
+  Extended s = rr.seno;
   if (std::fabs(s) < 1e-14L) s = s >= 0 ? 1e-14L : -1e-14L;
-  const Extended d = latitud < 90.0L - oblicuidad
-                         ? std::cos(e) * (std::cos(rr) - std::tan(e) * k * std::tan(f))
-                         : std::cos(e) * (std::cos(rr) - k / (std::tan(e) * std::tan(f)));
+  const Extended d = inc.cosEps * (rr.coseno - k * inc.factorPolo);
   return NormalizaAngulo(std::atan2(s, d) * kRadianesAGrados);
 }
 
@@ -43,10 +52,10 @@ void CalcularCasas(InfoCasas& ecl, InfoCasas& asc, Extended armc, Extended oblic
     asc[(casa + 5) % 12 + 1].Longitud = static_cast<float>(NormalizaAngulo(armc + 30.0L * paso + 180.0L));
   }
   static constexpr Extended kFraccion[6] = {0, 1.0L / 3, 2.0L / 3, 1, 2.0L / 3, 1.0L / 3};
+  const Inclinaciones inclinaciones = InclinacionesDe(oblicuidad, latitud);
   for (int paso = 0; paso < 6; ++paso) {
     const int casa = kOrden[paso];
-    const float cuspide =
-        static_cast<float>(CuspideTopocentrica(asc[casa].Longitud, kFraccion[paso], oblicuidad, latitud));
+    const float cuspide = static_cast<float>(CuspideTopocentrica(asc[casa].Longitud, kFraccion[paso], inclinaciones));
     ecl[casa].Longitud = cuspide;
     ecl[(casa + 5) % 12 + 1].Longitud = static_cast<float>(NormalizaAngulo(cuspide + 180.0L));
   }

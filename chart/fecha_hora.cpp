@@ -80,8 +80,8 @@ Extended FraccionDelDia(double valor) {
 
 Extended DiaJulianoDeFechaHora(double valor, std::int32_t anioAstronomico) {
   const FechaHora f = DecodificarFecha(valor);
-  return DiaJulianoCalendarioVigente(anioAstronomico != 0 ? anioAstronomico : f.anio, f.mes,
-                                     f.dia + FraccionDelDia(valor));
+  const std::int32_t anio = anioAstronomico != 0 ? anioAstronomico + (f.anio - kAnioFechaSustituta) : f.anio;
+  return DiaJulianoCalendarioVigente(anio, f.mes, f.dia + FraccionDelDia(valor));
 }
 
 Extended DiaLineal(double valor) {

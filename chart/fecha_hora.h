@@ -35,9 +35,12 @@ FechaHora DecodificarFechaHora(double valor);
 Extended FraccionDelDia(double valor);
 
 // Julian day of a date-time value, its date read in the calendar in force
-// (Julian before 15 October 1582). With an astronomical year (<= -1) only
-// the month, day and time come from the value.
+// (Julian before 15 October 1582). With an astronomical year (<= -1) the
+// value holds the month, day and time on a proxy date in the year 2000; a
+// value that a time-zone shift moved into 1999 or 2001 moves the
+// astronomical year with it.
 Extended DiaJulianoDeFechaHora(double valor, std::int32_t anioAstronomico = 0);
+inline constexpr std::int32_t kAnioFechaSustituta = 2000;
 
 // The value as a straight day count (int + |frac|), and back.
 Extended DiaLineal(double valor);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/angulos.h"
+#include "engine/seno_coseno.h"
 
 namespace caelumetra::chart {
 namespace {
@@ -50,9 +51,9 @@ Extended DistanciaMeridiana(int q, Extended alfa, const Limites& c) {
   return md < 0 ? md + 360.0L : md;
 }
 
-void SpeculumDeCuerpo(RecPlaneta& p, const Limites& c, Extended latitud) {
-  const Extended tanFi = std::tan(latitud * kGradosARadianes);
-  const Extended tanDelta = std::tan(p.Declinacion * kGradosARadianes);
+void SpeculumDeCuerpo(RecPlaneta& p, const Limites& c, Extended tanFi) {
+  const engine::SenoCosenoExt delta = engine::SenoCosenoGrados(p.Declinacion);
+  const Extended tanDelta = delta.seno / delta.coseno;
   const Extended l = p.Longitud;
   const Extended alfa = p.AscensionRecta;
   int q = CuadranteInicial(l, c);
@@ -70,8 +71,9 @@ void SpeculumDeCuerpo(RecPlaneta& p, const Limites& c, Extended latitud) {
   p.DiferenciaAscensional = ad;
   p.Semiarco = sa;
   p.ProporcionMeridiana = md / sa * 90.0L;
-  p.Polo = std::atan(tanFi * md / sa) * kRadianesAGrados;
-  p.DiferenciaAscensionalPolo = ArcoSenoReflejado(std::tan(p.Polo * kGradosARadianes) * tanDelta);
+  const Extended tanPolo = tanFi * md / sa;
+  p.Polo = std::atan(tanPolo) * kRadianesAGrados;
+  p.DiferenciaAscensionalPolo = ArcoSenoReflejado(tanPolo * tanDelta);
   if (EnArco(alfa, c.a10, c.a4)) p.LadoOblicuo = "AO";
   if (EnArco(alfa, c.a4, c.a10)) p.LadoOblicuo = "DO";
   p.AscensionOblicua = NormalizaAngulo(p.LadoOblicuo == "AO" ? alfa - p.DiferenciaAscensionalPolo
@@ -97,7 +99,8 @@ void CalcularSpeculum(InfoPlanetas& cuerpos, const InfoCasas& ecl, const InfoCas
   }
   const Limites c{ecl[1].Longitud, ecl[4].Longitud, ecl[7].Longitud, ecl[10].Longitud, asc[10].Longitud,
                   asc[4].Longitud};
-  for (int i = 1; i <= 12; ++i) SpeculumDeCuerpo(cuerpos[i], c, latitud);
+  const engine::SenoCosenoExt fi = engine::SenoCosenoGrados(latitud);
+  for (int i = 1; i <= 12; ++i) SpeculumDeCuerpo(cuerpos[i], c, fi.seno / fi.coseno);
 }
 
 }  // namespace caelumetra::chart

@@ -4,6 +4,7 @@
 
 #include "chart/angulos.h"
 #include "engine/oblicuidad.h"
+#include "engine/seno_coseno.h"
 
 namespace caelumetra::engine {
 
@@ -16,7 +17,7 @@ EcuacionTiempo EcuacionDeTiempo(Extended ascensionRectaSol, Extended oblicuidad,
   if (!std::isfinite(l0Bruta) || std::fabs(l0Bruta) > 1e200L) return {};
   const Extended l0 = chart::NormalizaAngulo(l0Bruta);
   Extended grados =
-      l0 - 0.0057183L - ascensionRectaSol + NutacionLongitud(jd) * std::cos(oblicuidad * kGradosARadianes);
+      l0 - 0.0057183L - ascensionRectaSol + NutacionLongitud(jd) * SenoCosenoGrados(oblicuidad).coseno;
   // L0 and the right ascension are both in [0,360): near the March equinox
   // one has wrapped and the other not, so the difference is folded into
   // (-180, 180] before it becomes time.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/angulos.h"
+#include "engine/seno_coseno.h"
 
 namespace caelumetra::engine {
 
@@ -14,11 +15,13 @@ Nutacion NutacionSimple(Extended jd) {
   const Extended lLuna = chart::NormalizaAngulo(218.3165L + 481267.8813L * t) * kGradosARadianes;
   Nutacion n;
   // -17.20" sin O - 1.32" sin 2L - 0.23" sin 2L' + 0.21" sin 2O
-  n.longitud = -0.004777777778L * std::sin(omega) - 0.0003666666667L * std::sin(2 * l) -
-               0.00006388888889L * std::sin(2 * lLuna) + 0.00005833333333L * std::sin(2 * omega);
+  const SenoCosenoExt o = SenoCosenoExtendido(omega), dl = SenoCosenoExtendido(2 * l),
+                      dlLuna = SenoCosenoExtendido(2 * lLuna), dos = SenoCosenoExtendido(2 * omega);
+  n.longitud = -0.004777777778L * o.seno - 0.0003666666667L * dl.seno - 0.00006388888889L * dlLuna.seno +
+               0.00005833333333L * dos.seno;
   // 9.20" cos O + 0.57" cos 2L + 0.10" cos 2L' - 0.09" cos 2O
-  n.oblicuidad = 0.002555555556L * std::cos(omega) + 0.000158333333L * std::cos(2 * l) +
-                 0.00002777777778L * std::cos(2 * lLuna) - 0.000025L * std::cos(2 * omega);
+  n.oblicuidad = 0.002555555556L * o.coseno + 0.000158333333L * dl.coseno + 0.00002777777778L * dlLuna.coseno -
+                 0.000025L * dos.coseno;
   return n;
 }
 

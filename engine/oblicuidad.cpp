@@ -36,6 +36,11 @@ Extended Oblicuidad(Extended jd) {
   return OblicuidadMedia(jd) + NutacionSimple(jd).oblicuidad;
 }
 
+Extended OblicuidadMediaEnUso(Extended jd) {
+  if (LectorConNutaciones(jd) != nullptr) return OblicuidadMediaRigurosa(jd);
+  return OblicuidadMedia(jd);
+}
+
 Extended NutacionLongitud(Extended jd) {
   if (TDE431Reader* lector = LectorConNutaciones(jd)) return lector->NutacionJPL(jd);
   return NutacionSimple(jd).longitud;

@@ -16,6 +16,9 @@ Extended OblicuidadMediaRigurosa(Extended jd);
 // nutations (with OblicuidadMediaRigurosa), else the analytical set
 // (NutacionSimple with OblicuidadMedia). May throw the JPL reader's errors.
 Extended Oblicuidad(Extended jd);
+// The mean obliquity that Oblicuidad starts from: the rigorous one when a
+// JPL file supplies the nutation, IAU 1980 otherwise.
+Extended OblicuidadMediaEnUso(Extended jd);
 Extended NutacionLongitud(Extended jd);
 
 }  // namespace caelumetra::engine

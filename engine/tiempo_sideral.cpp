@@ -4,6 +4,7 @@
 
 #include "chart/angulos.h"
 #include "engine/nutacion.h"
+#include "engine/seno_coseno.h"
 
 namespace caelumetra::engine {
 
@@ -12,7 +13,7 @@ Extended TiempoSideral(Extended oblicuidadVerdadera, Extended jdUniversal) {
   const Extended theta0 = chart::NormalizaAngulo(280.46061837L + 360.98564736629L * (jdUniversal - 2451545.0L) +
                                                  t * t * (0.000387933L - t / 38710000.0L));
   const Extended dpsi = NutacionSimple(jdUniversal).longitud;
-  return theta0 / 15.0L + dpsi * std::cos(oblicuidadVerdadera * kGradosARadianes) / 15.0L;
+  return theta0 / 15.0L + dpsi * SenoCosenoGrados(oblicuidadVerdadera).coseno / 15.0L;
 }
 
 Extended CalcularARMC(Extended tiempoSideral, Extended longitudOeste) {

@@ -6,7 +6,10 @@
 #include "app/cli/comandos.h"
 #include "app/cli/opciones_instante.h"
 #include "chart/instante_iso.h"
+#include "chart/registros_carta.h"
+#include "engine/calcular_posiciones.h"
 #include "engine/delta_t.h"
+#include "engine/ecuacion_tiempo.h"
 #include "engine/oblicuidad.h"
 #include "engine/tiempo_sideral.h"
 
@@ -22,8 +25,14 @@ Comando RegistrarTiempo(CLI::App& app) {
             const Extended jdUT = chart::DiaJulianoDeInstante(ut);
             const Extended deltaT = engine::DeltaTDeDiaJuliano(jdUT);
             const Extended jdTT = jdUT + deltaT / 86400.0L;
-            const Extended oblicuidadMedia = engine::OblicuidadMedia(jdTT);
             const Extended oblicuidad = engine::Oblicuidad(jdTT);
+            const Extended nutacionLongitud = engine::NutacionLongitud(jdTT);
+            // The mean obliquity of the set the true one comes from.
+            const Extended oblicuidadMedia = engine::OblicuidadMediaEnUso(jdTT);
+            chart::InfoPlanetas cuerpos;
+            engine::CalcularPosiciones(cuerpos, oblicuidad, jdTT, 0.0);
+            const engine::EcuacionTiempo et =
+                engine::EcuacionDeTiempo(cuerpos[chart::kSol].AscensionRecta, oblicuidad, jdTT);
             Json r;
             r["ut"] = chart::TextoIso(ut);
             r["jd_ut"] = static_cast<double>(jdUT);
@@ -31,9 +40,10 @@ Comando RegistrarTiempo(CLI::App& app) {
             r["jd_tt"] = static_cast<double>(jdTT);
             r["oblicuidad_media"] = static_cast<double>(oblicuidadMedia);
             r["oblicuidad"] = static_cast<double>(oblicuidad);
-            r["nutacion_longitud"] = static_cast<double>(engine::NutacionLongitud(jdTT));
+            r["nutacion_longitud"] = static_cast<double>(nutacionLongitud);
             r["nutacion_oblicuidad"] = static_cast<double>(oblicuidad - oblicuidadMedia);
             r["tiempo_sideral"] = static_cast<double>(engine::TiempoSideral(oblicuidad, jdUT));
+            r["ecuacion_tiempo"] = static_cast<double>(et.valor * 0.4L);
             return r;
           }};
 }

@@ -20,5 +20,6 @@ struct Comando {
 Comando RegistrarTiempo(CLI::App& app);
 Comando RegistrarPosiciones(CLI::App& app);
 Comando RegistrarArchivo(CLI::App& app);
+Comando RegistrarCarta(CLI::App& app);
 
 }  // namespace caelumetra::cli

@@ -9,6 +9,7 @@
 #include "app/cli/comandos.h"
 #include "app/cli/error_cli.h"
 #include "app/cli/salida_cli.h"
+#include "engine/conjunto_efemerides.h"
 
 int main(int argc, char** argv) {
   using namespace caelumetra::cli;
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
       RegistrarTiempo(app),
       RegistrarPosiciones(app),
       RegistrarArchivo(app),
+      RegistrarCarta(app),
   };
 
   try {
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The JPL files of the program folder serve the instants they cover, as
+  // in the program.
+  caelumetra::engine::EfemeridesDelPrograma().CargarEfemerides();
   for (const auto& comando : comandos) {
     if (!comando.subcomando->parsed()) continue;
     try {

@@ -1,6 +1,9 @@
 #include "app/cli/opciones_instante.h"
 
+#include <cmath>
+
 #include "app/cli/error_cli.h"
+#include "engine/delta_t.h"
 
 namespace caelumetra::cli {
 
@@ -21,12 +24,29 @@ chart::InstanteCivil InstanteDesdeTexto(const std::string& texto) {
   return *r.instante;
 }
 
+double ZonaValida(std::optional<double> zona) {
+  if (!zona || !std::isfinite(*zona) || *zona < -14 || *zona > 14) {
+    throw EntradaRechazada("El huso horario debe estar entre -14 y 14 horas.");
+  }
+  return *zona;
+}
+
 std::optional<chart::InstanteCivil> OpcionesInstante::InstanteUniversal() const {
   if (!ut.empty()) return InstanteDesdeTexto(ut);
   if (local.empty()) return std::nullopt;
   const chart::InstanteCivil civil = InstanteDesdeTexto(local);
-  if (!zona || *zona < -14 || *zona > 14) throw EntradaRechazada("El huso horario debe estar entre -14 y 14 horas.");
-  return chart::InstanteDeDiaJuliano(chart::DiaJulianoDeInstante(civil) - *zona / 24.0L);
+  return chart::InstanteDeDiaJuliano(chart::DiaJulianoDeInstante(civil) - ZonaValida(zona) / 24.0L);
+}
+
+Extended OpcionesInstante::DiaJulianoTT() const {
+  if (jdTT) {
+    if (!std::isfinite(*jdTT)) throw EntradaRechazada("El dia juliano no es un numero valido.");
+    return *jdTT;
+  }
+  const auto instante = InstanteUniversal();
+  if (!instante) throw EntradaRechazada("Falta el instante: use --ut, --local con --zona, o --jd-tt.");
+  const Extended jdUT = chart::DiaJulianoDeInstante(*instante);
+  return jdUT + engine::DeltaTDeDiaJuliano(jdUT) / 86400.0L;
 }
 
 }  // namespace caelumetra::cli

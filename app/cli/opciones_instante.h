@@ -24,9 +24,15 @@ struct OpcionesInstante {
   // The universal-time instant given by --ut or by --local and --zona;
   // nullopt when neither was given. Throws EntradaRechazada for a bad text.
   std::optional<chart::InstanteCivil> InstanteUniversal() const;
+
+  // The Julian day in ephemeris time: --jd-tt itself, or the universal
+  // instant plus Delta T. Throws EntradaRechazada for bad input.
+  Extended DiaJulianoTT() const;
 };
 
 // The ISO text as an instant, or EntradaRechazada with the reason.
 chart::InstanteCivil InstanteDesdeTexto(const std::string& texto);
+// A zone offset of -14..14 hours, or EntradaRechazada.
+double ZonaValida(std::optional<double> zona);
 
 }  // namespace caelumetra::cli

@@ -64,6 +64,12 @@ TEST(FechaHora, DiaJulianoConElCalendarioVigente) {
   // 15 March 44 BC (astronomical -43), stored with a proxy date in 2000.
   const double proxy = *CodificarFechaHora({2000, 3, 15, 12, 0, 0, 0});
   EXPECT_EQ(DiaJulianoDeFechaHora(proxy, -43), 1705426.0L);
+  // 1 January 44 BC 00:30 at zone +1 is 31 December 45 BC in universal
+  // time: the shift out of the proxy year moves the astronomical year too.
+  const double civil = *CodificarFechaHora({2000, 1, 1, 0, 30, 0, 0});
+  const double universal = SumarHoras(-1, civil);
+  EXPECT_NEAR(double(DiaJulianoDeFechaHora(universal, -43)), double(DiaJulianoCalendarioVigente(-44, 12, 31 + 23.5L / 24)), 1e-8);
+  EXPECT_NEAR(double(DiaJulianoDeFechaHora(universal, -43) + 1.0L / 24), double(DiaJulianoDeFechaHora(civil, -43)), 1e-8);
 }
 
 TEST(InstanteIso, LecturaYTexto) {

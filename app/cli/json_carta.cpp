@@ -1,0 +1,58 @@
+#include "app/cli/json_carta.h"
+
+#include "chart/nombres.h"
+
+namespace caelumetra::cli {
+
+Json JsonPosicion(int indice, const chart::RecPlaneta& b) {
+  Json j;
+  j["indice"] = indice;
+  j["nombre"] = chart::NombreCuerpo(indice);
+  j["longitud"] = static_cast<double>(b.Longitud);
+  j["latitud"] = static_cast<double>(b.Latitud);
+  j["distancia"] = static_cast<double>(b.Distancia);
+  j["ascension_recta"] = static_cast<double>(b.AscensionRecta);
+  j["declinacion"] = static_cast<double>(b.Declinacion);
+  j["retrogrado"] = static_cast<int>(b.Retrogrado);
+  return j;
+}
+
+Json JsonCuerpoDeCarta(int indice, const chart::RecPlaneta& b) {
+  Json j = JsonPosicion(indice, b);
+  j["signo"] = static_cast<int>(b.Signo);
+  j["cuadrante"] = static_cast<int>(b.Cuadrante);
+  j["distancia_meridiana"] = static_cast<double>(b.DistanciaMeridiana);
+  j["diferencia_ascensional"] = static_cast<double>(b.DiferenciaAscensional);
+  j["proporcion_meridiana"] = static_cast<double>(b.ProporcionMeridiana);
+  j["semiarco"] = static_cast<double>(b.Semiarco);
+  j["polo"] = static_cast<double>(b.Polo);
+  j["diferencia_ascensional_polo"] = static_cast<double>(b.DiferenciaAscensionalPolo);
+  j["ascension_oblicua"] = static_cast<double>(b.AscensionOblicua);
+  j["lado"] = b.LadoOblicuo;
+  return j;
+}
+
+Json JsonCuspides(const chart::InfoCasas& cuspides) {
+  Json a = Json::array();
+  for (std::size_t i = 1; i < cuspides.size() && i <= 12; ++i) a.push_back(static_cast<double>(cuspides[i].Longitud));
+  return a;
+}
+
+Json JsonVectores(const chart::TVectores& vectores) {
+  Json a = Json::array();
+  for (const chart::RecVector& v : vectores) {
+    Json j;
+    j["tipo1"] = v.Tipo1;
+    j["indice1"] = v.Indice1;
+    j["tipo2"] = v.Tipo2;
+    j["indice2"] = v.Indice2;
+    j["aspecto"] = v.Aspecto;
+    j["desviacion"] = static_cast<double>(v.Desviacion);
+    j["fuerza"] = static_cast<double>(v.Fuerza);
+    j["marco"] = v.Marco;
+    a.push_back(j);
+  }
+  return a;
+}
+
+}  // namespace caelumetra::cli

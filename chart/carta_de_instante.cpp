@@ -1,0 +1,57 @@
+#include "chart/carta_de_instante.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "chart/fecha_hora.h"
+
+namespace caelumetra::chart {
+
+ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona, double latitud,
+                                         double longitudOeste) {
+  ResultadoCartaDeInstante r;
+  if (civil.anio == 0) {
+    r.mensaje = "El anio astronomico 0 (1 a.C.) no se puede representar en una carta.";
+    return r;
+  }
+  if (!(std::fabs(latitud) <= 90) || !(std::fabs(longitudOeste) <= 180) || !(std::fabs(zona) <= 14)) {
+    r.mensaje = "Latitud, longitud o huso horario fuera de rango (|latitud| <= 90, |longitud| <= 180, |huso| <= 14).";
+    return r;
+  }
+  const int segundos = static_cast<int>(civil.segundo);
+  const int milisegundos = std::min(999, static_cast<int>(std::lround((civil.segundo - segundos) * 1000.0L)));
+  const std::int32_t anio = civil.anio < 1 ? kAnioFechaSustituta : civil.anio;
+  const auto valor = CodificarFechaHora({anio, civil.mes, civil.dia, civil.hora, civil.minuto, segundos, milisegundos});
+  if (!valor) {
+    // Day counts follow the Gregorian numbering: a Julian-only leap day has none.
+    r.mensaje = "El 29 de febrero de " + std::to_string(civil.anio) +
+                " solo existe en el calendario juliano y no se puede representar.";
+    return r;
+  }
+  TCartaData& c = r.carta;
+  c.FechaCivil = std::trunc(*valor);
+  c.HoraCivil = static_cast<double>(FraccionDelDia(*valor));
+  c.TiempoUniversal = SumarHoras(-zona, *valor);
+  c.Zona = zona;
+  c.Latitud = latitud;
+  c.Longitud = longitudOeste;
+  c.AnioAstronomico = civil.anio < 1 ? civil.anio : 0;
+  c.InterruptorDeltaT = 1.0;
+  r.ok = true;
+  return r;
+}
+
+InstanteCivil InstanteUniversalDeCarta(const TCartaData& carta) {
+  const FechaHora f = DecodificarFechaHora(carta.TiempoUniversal);
+  InstanteCivil i;
+  i.anio = carta.AnioAstronomico != 0 ? carta.AnioAstronomico + (f.anio - kAnioFechaSustituta) : f.anio;
+  i.mes = f.mes;
+  i.dia = f.dia;
+  i.hora = f.hora;
+  i.minuto = f.minuto;
+  i.segundo = f.segundo + f.milisegundo / 1000.0L;
+  return i;
+}
+
+}  // namespace caelumetra::chart

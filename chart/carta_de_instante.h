@@ -1,0 +1,29 @@
+#pragma once
+// The input fields of a chart from a civil instant, a zone offset and a
+// place, as the command line and the transit charts give them.
+
+#include <string>
+
+#include "chart/instante_iso.h"
+#include "chart/registros_carta.h"
+
+namespace caelumetra::chart {
+
+struct ResultadoCartaDeInstante {
+  bool ok = false;
+  TCartaData carta;
+  std::string mensaje;  // Spanish reason when !ok
+};
+
+// `civil` in the calendar in force at the date, `zona` hours east positive,
+// latitude north positive, longitude WEST positive. A year before 1 is kept
+// as the astronomical year with a proxy date in 2000; the astronomical year
+// 0 (1 BC) cannot be represented and is refused.
+ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona, double latitud,
+                                         double longitudOeste);
+
+// The chart's universal time as a civil instant (its astronomical year
+// restored for dates before year 1).
+InstanteCivil InstanteUniversalDeCarta(const TCartaData& carta);
+
+}  // namespace caelumetra::chart

@@ -1,0 +1,47 @@
+#include "database/cargar_carta.h"
+
+#include "chart/fecha_hora.h"
+#include "database/cartas.h"
+#include "database/lugares.h"
+#include "database/zona_horaria.h"
+#include "engine/conjunto_efemerides.h"
+#include "engine/delta_t.h"
+
+namespace caelumetra::database {
+
+bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo, chart::TCartaData& carta,
+                          std::string& mensaje) {
+  carta = chart::TCartaData{};
+  mensaje.clear();
+  TAgeLocationList lugares;
+  TPersona persona;
+  if (!LoadPlaces(archivo, lugares) || !ReadChart(archivo, id, lugares, persona)) {
+    mensaje = "No se pudo leer la persona en el archivo de datos.";
+    return false;
+  }
+  if (!persona.HasBirthData()) {
+    mensaje = "La carta no tiene fecha/hora de nacimiento.";
+    return false;
+  }
+  TAgeLocation lugar;
+  if (!lugares.FindPlaceById(persona.LocID, lugar)) {
+    mensaje = "Lugar geografico no encontrado (LocID=" + std::to_string(persona.LocID) + ").";
+    return false;
+  }
+  carta.Latitud = lugar.Lat;
+  carta.Longitud = lugar.Lon;
+  const OffsetResuelto zona = ResolveChartOffset(persona, lugar);
+  carta.FechaCivil = persona.Fecha;
+  carta.HoraCivil = persona.Hora;
+  carta.TiempoUniversal = chart::SumarHoras(-zona.horas, persona.ChartDateTime());
+  carta.Zona = zona.horas;
+  carta.HoraMediaLocal = zona.tiempoMedioLocal ? 1 : 0;
+  carta.InterruptorDeltaT = 1.0;
+  carta.AnioAstronomico = persona.AnioAC;
+  // Opens the JPL reader that will serve the chart, if any.
+  const Extended jd = chart::DiaJulianoDeFechaHora(carta.TiempoUniversal, carta.AnioAstronomico);
+  engine::EfemeridesDelPrograma().AceptaDiaJuliano(jd + engine::DeltaTDeDiaJuliano(jd) / 86400.0L);
+  return true;
+}
+
+}  // namespace caelumetra::database

@@ -1,0 +1,19 @@
+#pragma once
+// A stored chart as the input fields of a chart record: instant, place and
+// zone offset, ready for CalcularCarta.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "chart/registros_carta.h"
+
+namespace caelumetra::database {
+
+// Reads chart `id` of the data file into a zeroed record (input fields
+// only). False with the Spanish reason when the chart cannot be read, has no
+// birth date and time, or its place is missing.
+bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo, chart::TCartaData& carta,
+                          std::string& mensaje);
+
+}  // namespace caelumetra::database

@@ -1,0 +1,138 @@
+// Whole charts against an independent JPL-grade reference: libswe with the
+// DE431-based files of Debian's swe-standard-data (its topocentric house
+// system is the Polich-Page one the program uses).
+
+#include "chart/calculo_carta.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include "chart/angulos.h"
+#include "chart/calendario.h"
+#include "chart/carta_de_instante.h"
+#include "chart/fecha_hora.h"
+#include "engine/delta_t.h"
+
+namespace caelumetra::chart {
+namespace {
+
+constexpr double kSegundo = 1.0 / 3600;
+
+double Dif(double a, double b) { return std::remainder(a - b, 360.0); }
+
+TCartaData Calculada(const char* utIso, double latitud, double longitudOeste) {
+  const auto instante = LeerInstanteIso(utIso);
+  const auto entrada = CartaDeInstante(*instante.instante, 0, latitud, longitudOeste);
+  EXPECT_TRUE(entrada.ok) << entrada.mensaje;
+  TCartaData carta;
+  CalcularCarta(entrada.carta, carta);
+  return carta;
+}
+
+class CalculoCarta : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { swe_set_ephe_path(const_cast<char*>("/usr/share/libswe/ephe")); }
+  static void TearDownTestSuite() { swe_close(); }
+};
+
+struct Caso {
+  const char* ut;
+  double latitud, longitudOeste;
+};
+constexpr Caso kCasos[] = {
+    {"1879-03-14T10:50:03", 48.4, -9.98},    // Ulm
+    {"1948-11-14T21:14:00", 51.5, 0.13},     // London
+    {"1961-08-05T05:24:00", 21.3, 157.86},   // Honolulu
+    {"2024-03-21T03:00:00", -34.6, 58.45},   // Buenos Aires
+    {"1700-06-01T12:00:00", 64.1, 21.9},     // Reykjavik: high latitude
+    {"2090-12-31T23:59:00", 0.0, -100.0},    // equator
+};
+
+TEST_F(CalculoCarta, CasasYCuerposContraLaReferencia) {
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.ut);
+    const TCartaData carta = Calculada(c.ut, c.latitud, c.longitudOeste);
+    ASSERT_TRUE(CartaCalculada(carta));
+    const double jdUT = static_cast<double>(DiaJulianoDeFechaHora(carta.TiempoUniversal));
+    double cuspides[13], angulos[10];
+    swe_houses(jdUT, c.latitud, -c.longitudOeste, 'T', cuspides, angulos);
+    // Sidereal time: IAU 1982 with the short nutation series against the
+    // reference's IAU 2006 model; they part by up to about 2" late this century.
+    EXPECT_NEAR(Dif(carta.ARMC, angulos[2]), 0, 2.5 * kSegundo);
+    for (int i = 1; i <= 12; ++i) EXPECT_NEAR(Dif(carta.CasasEclipticas[i].Longitud, cuspides[i]), 0, 4 * kSegundo) << i;
+    EXPECT_NEAR(Dif(carta.Ascendente, angulos[0]), 0, 4 * kSegundo);
+    EXPECT_NEAR(Dif(carta.MedioCielo, angulos[1]), 0, 4 * kSegundo);
+
+    // Bodies: the analytical theories against DE431, tolerances per body
+    // (VSOP87 and the abridged lunar theory, 1600-2100).
+    const struct {
+      int cuerpo, swe;
+      double tolerancia;
+    } kCuerpos[] = {{kSol, SE_SUN, 1.5}, {kLuna, SE_MOON, 15},  {kMercurio, SE_MERCURY, 2}, {kVenus, SE_VENUS, 2},
+                    {kMarte, SE_MARS, 4}, {kJupiter, SE_JUPITER, 3}, {kSaturno, SE_SATURN, 3}, {kUrano, SE_URANUS, 5},
+                    {kNeptuno, SE_NEPTUNE, 7}, {kPluton, SE_PLUTO, 4}, {kNodo, SE_MEAN_NODE, 1}};
+    for (const auto& k : kCuerpos) {
+      double x[6];
+      char error[256];
+      swe_calc(carta.DiaJulianoEfemerides, k.swe, SEFLG_SWIEPH, x, error);
+      // Pluto is geometric in the program and referred to the mean equinox
+      // (no light time, aberration or nutation); it is then turned to the
+      // ecliptic with the true obliquity, which moves it up to about 3".
+      if (k.cuerpo == kPluton) {
+        swe_calc(carta.DiaJulianoEfemerides, k.swe, SEFLG_SWIEPH | SEFLG_TRUEPOS | SEFLG_NOABERR | SEFLG_NONUT, x, error);
+      }
+      EXPECT_NEAR(Dif(double(carta.Planetas[k.cuerpo].Longitud), x[0]), 0, k.tolerancia * kSegundo) << k.cuerpo;
+    }
+  }
+}
+
+TEST_F(CalculoCarta, CamposDeLaCarta) {
+  const TCartaData carta = Calculada("2024-03-21T12:00:00", 40.4, 3.7);
+  // Fortuna = Ascendant + Moon - Sun; Ascendant and MC copy cusps 1 and 10.
+  EXPECT_NEAR(Dif(double(carta.Planetas[kFortuna].Longitud),
+                  carta.Ascendente + double(carta.Planetas[kLuna].Longitud - carta.Planetas[kSol].Longitud)),
+              0, 1e-9);
+  EXPECT_EQ(carta.Ascendente, carta.CasasEclipticas[1].Longitud);
+  EXPECT_EQ(carta.MedioCielo, carta.CasasEclipticas[10].Longitud);
+  EXPECT_EQ(carta.CasasAscensionales[10].Longitud, static_cast<float>(carta.ARMC));
+  // The true Sun exceeds the apparent one by the aberration (20.4898"/R) and
+  // 0.09033" (the FK5 term).
+  EXPECT_NEAR(Dif(carta.LongitudSol, double(carta.Planetas[kSol].Longitud)) * 3600,
+              20.4898 / double(carta.Planetas[kSol].Distancia) + 0.09033, 0.05);
+  // Equation of time two days after the March equinox: about -7 minutes.
+  EXPECT_NEAR(carta.EcuacionTiempo * 0.4, -7.1, 0.3);
+  EXPECT_NEAR(carta.ArcoTransposicionAscensional, NormalizaGrados(90 - carta.ARMC), 1e-4);
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_EQ(carta.Planetas[i].Signo, SignoDeLongitud(carta.Planetas[i].Longitud) + 1);
+    EXPECT_EQ(carta.Planetas[i].LongitudCopia, carta.Planetas[i].Longitud);
+    EXPECT_GE(carta.Planetas[i].Cuadrante, 1);
+    EXPECT_TRUE(carta.Planetas[i].LadoOblicuo == "AO" || carta.Planetas[i].LadoOblicuo == "DO");
+  }
+  EXPECT_EQ(carta.Planetas[kNodo].Retrogrado, 1);
+}
+
+TEST_F(CalculoCarta, CalendarioJulianoAntesDe1582) {
+  // A birth on 1 March 1500 is a Julian-calendar date; the reference's own
+  // calendar conversion says which Julian day it is.
+  const TCartaData carta = Calculada("1500-03-01T12:00:00", 45, 0);
+  const double jdJuliano = swe_julday(1500, 3, 1, 12.0, SE_JUL_CAL);
+  EXPECT_NEAR(carta.DiaJulianoEfemerides - carta.DeltaT / 86400, jdJuliano, 1e-8);
+  // Around the switch: 4 and 15 October 1582 are consecutive days.
+  const TCartaData antes = Calculada("1582-10-04T12:00:00", 45, 0);
+  const TCartaData despues = Calculada("1582-10-15T12:00:00", 45, 0);
+  EXPECT_NEAR((despues.DiaJulianoEfemerides - despues.DeltaT / 86400) - (antes.DiaJulianoEfemerides - antes.DeltaT / 86400),
+              1.0, 1e-8);
+  // 15 March 44 BC (astronomical -43): Delta T and the Julian day from that
+  // year with the stored month, day and time.
+  const TCartaData idus = Calculada("-0043-03-15T12:00:00", 41.9, -12.5);
+  EXPECT_EQ(idus.AnioAstronomico, -43);
+  EXPECT_NEAR(idus.DeltaT, double(engine::DeltaTDeDiaJuliano(1705426.0L)), 1e-9);
+  EXPECT_NEAR(idus.DiaJulianoEfemerides, 1705426.0 + idus.DeltaT / 86400, 1e-8);
+  EXPECT_EQ(TextoIso(InstanteUniversalDeCarta(idus)), "-0043-03-15T12:00:00");
+  EXPECT_FALSE(CartaDeInstante(*LeerInstanteIso("0000-01-01T00:00:00").instante, 0, 0, 0).ok);
+}
+
+}  // namespace
+}  // namespace caelumetra::chart
