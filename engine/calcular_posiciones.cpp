@@ -38,9 +38,9 @@ void PosicionesDelArchivo(TDE431Reader& lector, InfoPlanetas& cuerpos, Extended 
 // Annual aberration of one body with the Sun's apparent longitude.
 void Aberrar(chart::RecPlaneta& p, Extended t, Extended longitudSol) {
   if (std::fabs(std::cos(p.Latitud * kGradosARadianes)) < 1e-12L) return;
-  const PosicionEcliptica a = AberracionAnual(p.Longitud, p.Latitud, t, longitudSol);
-  p.Longitud = chart::NormalizaAngulo(a.longitud);
-  p.Latitud = a.latitud;
+  const PosicionEcliptica d = AberracionAnual(p.Longitud, p.Latitud, t, longitudSol);
+  p.Longitud = chart::NormalizaAngulo(p.Longitud + d.longitud);
+  p.Latitud += d.latitud;
 }
 
 // The Sun with its own longitude, then the planets and Pluto with the

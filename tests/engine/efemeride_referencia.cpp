@@ -106,6 +106,10 @@ void AjustarBloque(const DisenoArchivoJPL& d, std::array<double, kValoresRegistr
   }
 }
 
+// The program's apparent position: the Moon geometric, every other body
+// with aberration; never light deflection.
+int BanderasAparentes(int cuerpo) { return cuerpo == SE_MOON ? SEFLG_TRUEPOS : SEFLG_NOGDEFL; }
+
 }  // namespace
 
 std::string ArchivoJPLDeReferencia(double inicio, int bloques) {
@@ -119,6 +123,18 @@ PosicionReferencia PosicionSinAberracion(int cuerpo, double jd) {
   const auto x = Calcular(jd, cuerpo, cuerpo == SE_MOON ? SEFLG_TRUEPOS : SEFLG_NOABERR | SEFLG_NOGDEFL);
   return {x[0], x[1], x[2]};
 }
+
+PosicionReferencia PosicionConAberracion(int cuerpo, double jd) {
+  const auto x = Calcular(jd, cuerpo, BanderasAparentes(cuerpo));
+  return {x[0], x[1], x[2]};
+}
+
+EcuatorialesReferencia EcuatorialesConAberracion(int cuerpo, double jd) {
+  const auto x = Calcular(jd, cuerpo, BanderasAparentes(cuerpo) | SEFLG_EQUATORIAL);
+  return {x[0], x[1]};
+}
+
+double NodoMedioReferencia(double jd) { return Calcular(jd, SE_MEAN_NODE, 0)[0]; }
 
 NutacionReferencia NutacionDeReferencia(double jd) {
   const auto n = Calcular(jd, SE_ECL_NUT, 0);

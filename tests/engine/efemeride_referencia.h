@@ -29,6 +29,22 @@ struct PosicionReferencia {
 // of the barycentric motion, 2" to 20" that only the aberration would undo.
 PosicionReferencia PosicionSinAberracion(int cuerpo, double jd);
 
+// The apparent position as the program's JPL path means it: light time,
+// nutation and annual aberration, the latter in libswe's rigorous form from
+// the Earth's barycentric velocity; no light deflection, which the program
+// never applies. The Moon without aberration, as in PosicionSinAberracion.
+PosicionReferencia PosicionConAberracion(int cuerpo, double jd);
+
+struct EcuatorialesReferencia {
+  double ascensionRecta = 0;  // degrees, true equator and equinox of date
+  double declinacion = 0;
+};
+// The same position on the true equator of date.
+EcuatorialesReferencia EcuatorialesConAberracion(int cuerpo, double jd);
+
+// Longitude of libswe's mean lunar node with its nutation, degrees.
+double NodoMedioReferencia(double jd);
+
 struct NutacionReferencia {
   double nutacionLongitud = 0;     // degrees
   double oblicuidadVerdadera = 0;  // degrees
