@@ -16,8 +16,13 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+PROGRAMA_DIR = $(BUILD)/app/ui
+
+# The program opens the data file of its folder; on a fresh build that is a
+# copy of the sample file (the committed sample itself is never edited).
 run: build
-	$(BUILD)/app/cli/caelumetra-cli --texto tiempo --ut $$(date -u +%Y-%m-%dT%H:%M:%S)
+	@test -e $(PROGRAMA_DIR)/BaseDatosCaelumetra.clm || cp samples/BaseDatosCaelumetra.clm $(PROGRAMA_DIR)/
+	$(PROGRAMA_DIR)/caelumetra
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

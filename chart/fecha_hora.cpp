@@ -1,5 +1,6 @@
 #include "chart/fecha_hora.h"
 
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -93,6 +94,13 @@ double ValorDeDiaLineal(Extended lineal) {
   if (lineal >= 0) return static_cast<double>(lineal);
   const Extended f = std::floor(lineal);
   return static_cast<double>(f - (lineal - f));
+}
+
+double FechaHoraUniversalActual() {
+  using namespace std::chrono;
+  const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  // 1 January 1970 is day 25569 of the date-time values.
+  return static_cast<double>(ms) / static_cast<double>(kMsPorDia) - static_cast<double>(kDiasHasta1899);
 }
 
 double SumarHoras(Extended horas, double valor) { return ValorDeDiaLineal(DiaLineal(valor) + horas / 24.0L); }

@@ -46,6 +46,9 @@ inline constexpr std::int32_t kAnioFechaSustituta = 2000;
 Extended DiaLineal(double valor);
 double ValorDeDiaLineal(Extended lineal);
 
+// The present moment in universal time as a date-time value.
+double FechaHoraUniversalActual();
+
 // Adds hours to a date-time value across midnight, the date line and the
 // sign change at 30 December 1899.
 double SumarHoras(Extended horas, double valor);

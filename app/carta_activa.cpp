@@ -1,0 +1,84 @@
+#include "app/carta_activa.h"
+
+#include <cmath>
+#include <exception>
+
+#include "chart/calculo_carta.h"
+#include "database/cargar_carta.h"
+#include "database/cartas.h"
+#include "database/lugares.h"
+
+namespace caelumetra::app {
+namespace {
+
+chart::TCartaData EntradaDeMomento(const MomentoTransito& m) {
+  chart::TCartaData entrada;
+  entrada.TiempoUniversal = m.tiempoUniversal;
+  entrada.FechaCivil = std::trunc(m.tiempoUniversal);
+  entrada.HoraCivil = std::fabs(m.tiempoUniversal - std::trunc(m.tiempoUniversal));
+  entrada.Latitud = m.latitud;
+  entrada.Longitud = m.longitud;
+  entrada.InterruptorDeltaT = 1.0;
+  return entrada;
+}
+
+bool MismoMomento(const MomentoTransito& a, const MomentoTransito& b) {
+  return std::fabs(a.tiempoUniversal - b.tiempoUniversal) < 1e-9 && a.latitud == b.latitud &&
+         a.longitud == b.longitud;
+}
+
+}  // namespace
+
+CartaActiva::CartaActiva(double momentoInicio) : momento_{momentoInicio, 0, 0} {}
+
+void CartaActiva::CalcularTransito() {
+  if (transitoCalculado_ && MismoMomento(momento_, momentoCalculado_)) return;
+  chart::CalcularCarta(EntradaDeMomento(momento_), transito_);
+  momentoCalculado_ = momento_;
+  transitoCalculado_ = true;
+}
+
+ResultadoCartaActiva CartaActiva::Cargar(const std::filesystem::path& archivo, std::int32_t id) {
+  database::TAgeLocationList lugares;
+  database::TPersona persona;
+  if (!database::LoadPlaces(archivo, lugares) || !database::ReadChart(archivo, id, lugares, persona)) return {};
+  CartaActiva anterior = *this;
+  carta_ = database::CartaDePersona(id, persona);
+  cargada_ = true;
+  calculada_ = false;
+  ResultadoCartaActiva r = Calcular(archivo);
+  if (!r.ok) *this = std::move(anterior);
+  return r;
+}
+
+ResultadoCartaActiva CartaActiva::Calcular(const std::filesystem::path& archivo) {
+  if (!cargada_) return {false, "Primero selecciona una carta (doble-clic en la lista)."};
+  if (calculada_) return {true, {}};
+  try {
+    chart::TCartaData entrada;
+    std::string mensaje;
+    if (!database::CargarCartaDeArchivo(carta_.Id, archivo, entrada, mensaje)) return {false, mensaje};
+    chart::TCartaData natal;
+    chart::CalcularCarta(entrada, natal);
+    CalcularTransito();
+    natal_ = std::move(natal);
+  } catch (const std::exception& e) {
+    return {false, std::string("Error en el calculo: ") + e.what()};
+  }
+  calculada_ = true;
+  return {true, {}};
+}
+
+ResultadoCartaActiva CartaActiva::FijarMomentoTransito(const MomentoTransito& momento) {
+  const MomentoTransito anterior = momento_;
+  momento_ = momento;
+  try {
+    CalcularTransito();
+  } catch (const std::exception& e) {
+    momento_ = anterior;
+    return {false, std::string("Error en el calculo: ") + e.what()};
+  }
+  return {true, {}};
+}
+
+}  // namespace caelumetra::app

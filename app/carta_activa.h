@@ -1,0 +1,65 @@
+#pragma once
+// The active chart of the main window: which chart of the data file it is,
+// whether it is loaded and computed, its natal chart and the transit chart
+// for the present transit moment. A new transit moment recomputes only the
+// transit chart, and only when it moved by 1e-9 day or more.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "chart/registros_carta.h"
+#include "database/registros_datos.h"
+
+namespace caelumetra::app {
+
+struct MomentoTransito {
+  double tiempoUniversal = 0;  // date-time value
+  double latitud = 0;          // north positive
+  double longitud = 0;         // west positive
+};
+
+struct ResultadoCartaActiva {
+  bool ok = false;
+  std::string mensaje;  // Spanish text to show when !ok (may be empty)
+};
+
+class CartaActiva {
+ public:
+  // The start moment at 0 latitude and 0 longitude is the transit moment
+  // until another one is set; its chart is computed by the first
+  // FijarMomentoTransito or Calcular.
+  explicit CartaActiva(double momentoInicio);
+
+  bool Cargada() const { return cargada_; }
+  bool Calculada() const { return calculada_; }
+  const database::TCarta& Carta() const { return carta_; }
+  const chart::TCartaData& Natal() const { return natal_; }
+  const chart::TCartaData& Transito() const { return transito_; }
+  const MomentoTransito& Momento() const { return momento_; }
+
+  // Makes chart `id` of the data file the active one and computes it; on
+  // any failure the previous chart and state stay.
+  ResultadoCartaActiva Cargar(const std::filesystem::path& archivo, std::int32_t id);
+  // Computes the active chart when not yet computed.
+  ResultadoCartaActiva Calcular(const std::filesystem::path& archivo);
+  // A new transit moment and place; the transit chart follows it.
+  ResultadoCartaActiva FijarMomentoTransito(const MomentoTransito& momento);
+
+ private:
+  // Recomputes the transit chart unless it is already that of the moment;
+  // the chart computation may throw the JPL reader's errors.
+  void CalcularTransito();
+
+  database::TCarta carta_;
+  bool cargada_ = false;
+  bool calculada_ = false;
+  chart::TCartaData natal_;
+  chart::TCartaData transito_;
+  MomentoTransito momento_;
+  // The moment the transit chart was computed for (NaN: none yet).
+  MomentoTransito momentoCalculado_;
+  bool transitoCalculado_ = false;
+};
+
+}  // namespace caelumetra::app

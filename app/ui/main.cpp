@@ -1,0 +1,18 @@
+// Caelumetra: the program. An optional argument names the data file to open
+// instead of the one the settings file remembers.
+
+#include <QApplication>
+#include <filesystem>
+
+#include "app/ui/form_main.h"
+
+int main(int argc, char** argv) {
+  QApplication aplicacion(argc, argv);
+  QApplication::setApplicationName("Caelumetra");
+  const QStringList argumentos = QApplication::arguments();
+  std::filesystem::path archivo;
+  if (argumentos.size() > 1) archivo = std::filesystem::path(argumentos[1].toStdU16String());
+  caelumetra::app::ui::TFormMain ventana(archivo);
+  ventana.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,239 @@
+#include "app/ui/form_main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/ui/pagina_cartas.h"
+#include "app/ui/tabla_carta.h"
+#include "app/ui/ventana_filtro.h"
+#include "platform/archivo_ini.h"
+#include "platform/configuracion.h"
+#include "tests/comun/carpeta_temporal.h"
+#include "tests/comun/ui/grabador_dialogos.h"
+
+namespace caelumetra::app::ui {
+namespace {
+
+using pruebas::CarpetaTemporal;
+using pruebas::GrabadorDialogos;
+
+// A program folder of its own, without the splash window.
+class VentanaPrincipal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    carpeta.Escribir("Caelumetra.ini", "[Startup]\nShowSplash=0\nCheckUpdateOnStartup=0\n");
+  }
+  std::filesystem::path Muestra() {
+    const auto destino = carpeta / "muestra.clm";
+    std::filesystem::copy_file(CAELUMETRA_MUESTRAS "/BaseDatosCaelumetra.clm", destino);
+    return destino;
+  }
+  int IdDe(TFormMain& v, const QString& texto) {
+    for (int i = 0; i < v.Cartas()->Lista()->count(); ++i) {
+      if (v.Cartas()->Lista()->item(i)->text().contains(texto)) return v.Cartas()->Lista()->item(i)->data(Qt::UserRole).toInt();
+    }
+    return -1;
+  }
+  CarpetaTemporal carpeta{true};
+  GrabadorDialogos dialogos;
+};
+
+TEST_F(VentanaPrincipal, ArranqueSinArchivoDeDatos) {
+  TFormMain v;
+  const auto porDefecto = carpeta / "BaseDatosCaelumetra.clm";
+  EXPECT_EQ(v.DataFilePath(), porDefecto);
+  EXPECT_EQ(v.Cartas()->Cuenta()->text(), "0");
+  EXPECT_EQ(v.Cartas()->Lista()->count(), 0);
+  const platform::ArchivoIni ini = platform::AbrirConfiguracion();
+  EXPECT_EQ(platform::ConfiguracionArchivos::Leer(ini), porDefecto.string());
+  for (const char* s : {"Archivos", "TPE", "TCE", "TPA"}) EXPECT_TRUE(ini.ExisteSeccion(s)) << s;
+  EXPECT_TRUE(v.Leyenda().startsWith("Caelumetra 2.0 [Build "));
+  EXPECT_TRUE(v.Leyenda().endsWith("] [BaseDatosCaelumetra] - Efemerides: VSOP87")) << v.Leyenda().toStdString();
+  EXPECT_EQ(v.windowTitle(), v.Leyenda());
+  EXPECT_TRUE(dialogos.mensajes.empty());
+}
+
+TEST_F(VentanaPrincipal, ArchivoConfiguradoQueFaltaSeReemplaza) {
+  carpeta.Escribir("Caelumetra.ini", "[Startup]\nShowSplash=0\n[Archivos]\nData=" + (carpeta / "borrado.clm").string() + "\n");
+  TFormMain v;
+  EXPECT_EQ(v.DataFilePath(), carpeta / "BaseDatosCaelumetra.clm");
+  EXPECT_EQ(platform::ConfiguracionArchivos::Leer(platform::AbrirConfiguracion()), (carpeta / "BaseDatosCaelumetra.clm").string());
+}
+
+TEST_F(VentanaPrincipal, MenusConSusTextos) {
+  TFormMain v;
+  for (const char* c : {"Crear Archivo de Datos", "Abrir Archivo de Datos", "Realizar respaldo Archivo de Datos",
+                        "Migrar archivos de datos de otros", "Crear Pais", "Borrar Lugar Geografico", "Eliminar Carta",
+                        "Buscar Carta", "Imprimir Carta", "Carta Simple", "Carta Doble", "Ir a Mapa",
+                        "Agenda Astrologica", "Retorno del Nodo Geometrico", "Lunaciones (Luna Nueva/Llena)",
+                        "Speculum", "Efemerides por Mes / Año", "Ajustes Generales", "Tolerancias de Vectores",
+                        "Descargar efemerides JPL/NASA", "Buscar actualizaciones", "Acerca de Caelumetra",
+                        "Restaurar paneles (Filtro/Datos)", "Salir de Caelumetra"}) {
+    ASSERT_NE(v.Accion(c), nullptr) << c;
+    EXPECT_TRUE(v.Accion(c)->isVisible()) << c;
+  }
+  for (const char* oculta : {"Asistente Astrológico (Sistema ZK)", "Calculos Polich/Page", "Rectificacion Topocentrica",
+                             "Rectificacion asistida (DP)...", "Generar prompt de interpretacion (IA)...",
+                             "Panel de listados"}) {
+    ASSERT_NE(v.Accion(oculta), nullptr) << oculta;
+    EXPECT_FALSE(v.Accion(oculta)->isVisible()) << oculta;
+  }
+  EXPECT_EQ(v.Boton("sbsAbrirArch")->toolTip(), "Abrir archivo de datos");
+  EXPECT_EQ(v.Boton("sbsPrinter")->toolTip(), "Imprimir");
+  EXPECT_EQ(v.Boton("sbsIntercambiar")->text(), "< >");
+  EXPECT_EQ(v.RuedaInterna()->count(), 9);
+  EXPECT_EQ(v.RuedaInterna()->itemText(8), "Radix Transcurrido");
+  EXPECT_EQ(v.DockFiltro()->windowTitle(), "Filtro");
+  EXPECT_EQ(v.DockDatos()->windowTitle(), "Datos");
+  v.Accion("Imprimir Carta")->trigger();
+  EXPECT_EQ(dialogos.UltimoTexto(), "En Desarrollo: Imprimir Carta");
+  v.Boton("sbsPrinter")->click();
+  EXPECT_EQ(dialogos.UltimoTexto(), "Impresion no disponible para esta vista.");
+  v.Accion("Acerca de Caelumetra")->trigger();
+  EXPECT_EQ(dialogos.mensajes.back().titulo, "Acerca de Caelumetra");
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("Caelumetra version 2.0"));
+}
+
+TEST_F(VentanaPrincipal, AbrirBuscarYCargarUnaCarta) {
+  const auto muestra = Muestra();
+  TFormMain v;
+  dialogos.archivos.push_back(QString::fromStdString(muestra.string()));
+  v.Boton("sbsAbrirArch")->click();
+  EXPECT_EQ(dialogos.peticiones.back().titulo, "Abrir archivo de cartas");
+  EXPECT_EQ(v.DataFilePath(), muestra);
+  EXPECT_EQ(platform::ConfiguracionArchivos::Leer(platform::AbrirConfiguracion()), muestra.string());
+  EXPECT_EQ(v.Cartas()->Cuenta()->text(), "12");
+  EXPECT_TRUE(v.windowTitle().contains("[muestra]"));
+
+  v.Cartas()->Busqueda()->setText("einst");
+  EXPECT_EQ(v.Cartas()->Cuenta()->text(), "1");
+  const int einstein = IdDe(v, "Einstein");
+  ASSERT_GT(einstein, 0);
+  emit v.Cartas()->Lista()->itemDoubleClicked(v.Cartas()->Lista()->item(0));
+  ASSERT_TRUE(v.Activa().Calculada());
+  EXPECT_EQ(v.ActiveChart().Id, einstein);
+  EXPECT_TRUE(dialogos.mensajes.size() == 1);  // only the open dialog
+  const QTableWidget* t = v.TablaInterna()->Tabla();
+  EXPECT_EQ(t->item(0, 0)->text(), "Sol");
+  EXPECT_TRUE(t->item(0, 1)->text().endsWith("PIS"));   // Sun in Pisces
+  EXPECT_TRUE(t->item(12, 1)->text().endsWith("CAN"));  // Ascendant in Cancer
+  EXPECT_TRUE(v.TablaInterna()->Titulo()->text().contains("Einstein"));
+  EXPECT_NE(v.Filtro()->Cuenta()->text(), "Vectores: 0");
+  v.Filtro()->Casilla(chart::kFiltroCuerpoCuerpo)->setChecked(false);
+  v.Filtro()->Casilla(chart::kFiltroCuerpoCuspideVisible)->setChecked(false);
+  v.Filtro()->Casilla(chart::kFiltroCuerpoCuspideTodos)->setChecked(false);
+  v.Filtro()->Casilla(chart::kFiltroCuspideCuspide)->setChecked(false);
+  EXPECT_EQ(v.Filtro()->Cuenta()->text(), "Vectores: 0");
+
+  // A transit moment recomputes the transit chart only.
+  const double natal = v.Activa().Natal().DiaJulianoEfemerides;
+  v.SetTransitMoment(45000.5, 40.4, 3.7);
+  EXPECT_EQ(v.Activa().Natal().DiaJulianoEfemerides, natal);
+  EXPECT_NEAR(v.Activa().Transito().TiempoUniversal, 45000.5, 1e-12);
+  EXPECT_EQ(v.Activa().Transito().Latitud, 40.4);
+
+  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
+  v.resize(1400, 900);
+  v.RuedaDoble();
+  EXPECT_TRUE(v.grab().save(CAELUMETRA_CAPTURAS "/ventana_principal.png"));
+}
+
+TEST_F(VentanaPrincipal, CargaFallidaConservaLaCartaAnterior) {
+  const auto muestra = carpeta.Escribir("datos.clm",
+      std::string("A\xE2" "1\xE2" "Caelumetra\xE2" "1.0\xE2\r\n") +
+      "P\xE2" "1\xE2" "Chile\xE2\r\n" +
+      "L\xE2" "1\xE2" "Santiago\xE2" "1\xE2" "0\xE2" "-4\xE2" "-33,45\xE2" "70,66\xE2\xE2\r\n" +
+      "I\xE2" "1\xE2" "Ana\xE2" "Lugar\xE2" "1\xE2" "1\xE2" "1\xE2" "29000,5\xE2" "0\xE2" "0\xE2\r\n" +
+      "I\xE2" "2\xE2" "Sin\xE2" "Lugar\xE2" "7\xE2" "1\xE2" "1\xE2" "29000,5\xE2" "0\xE2" "0\xE2\r\n");
+  TFormMain v(muestra);
+  ASSERT_EQ(v.Cartas()->Cuenta()->text(), "2");
+  EXPECT_FALSE(v.ComputeActiveChart());
+  EXPECT_EQ(dialogos.UltimoTexto(), "Primero selecciona una carta (doble-clic en la lista).");
+  EXPECT_EQ(dialogos.mensajes.back().titulo, "Caelumetra");
+  ASSERT_TRUE(v.LoadActiveChart(1));
+  EXPECT_FALSE(v.LoadActiveChart(2));
+  EXPECT_EQ(dialogos.UltimoTexto(), "Lugar geografico no encontrado (LocID=7).");
+  EXPECT_EQ(v.ActiveChart().Id, 1);
+  EXPECT_TRUE(v.Activa().Calculada());
+}
+
+TEST_F(VentanaPrincipal, IntercambiarRuedas) {
+  TFormMain v;
+  v.RuedaInterna()->setCurrentIndex(0);
+  v.RuedaExterna()->setCurrentIndex(2);
+  v.Boton("sbsIntercambiar")->click();
+  EXPECT_EQ(v.RuedaInterna()->currentText(), "Transito Ecliptico");
+  EXPECT_EQ(v.RuedaExterna()->currentText(), "Natal Ecliptica");
+}
+
+TEST_F(VentanaPrincipal, RespaldoYMigracion) {
+  const auto muestra = Muestra();
+  TFormMain v(carpeta / "falta.clm");
+  v.Accion("Realizar respaldo Archivo de Datos")->trigger();
+  EXPECT_EQ(dialogos.UltimoTexto(), "El archivo de datos no existe aun (sin datos guardados)");
+
+  TFormMain w(muestra);
+  dialogos.archivos.push_back(QString::fromStdString((carpeta / "copia.txt").string()));
+  w.Accion("Realizar respaldo Archivo de Datos")->trigger();
+  EXPECT_EQ(dialogos.peticiones.back().titulo, "Guardar respaldo como");
+  EXPECT_TRUE(dialogos.peticiones.back().nombre.startsWith("Respaldo_"));
+  EXPECT_EQ(dialogos.UltimoTexto(), "Respaldo guardado: copia.clm");
+  EXPECT_EQ(carpeta.Leer("copia.clm"), carpeta.Leer("muestra.clm"));
+
+  carpeta.Escribir("viejo.age", carpeta.Leer("muestra.clm"));
+  dialogos.archivos.push_back(QString::fromStdString((carpeta / "viejo.age").string()));
+  w.Accion("Migrar archivos de datos de otros")->trigger();
+  EXPECT_EQ(dialogos.UltimoTexto(), "Conversion exitosa!\nNuevo archivo: viejo.clm\n\nAbrelo desde Menu Archivo > Abrir");
+  EXPECT_EQ(w.DataFilePath(), muestra);  // the migrated file is not opened
+  dialogos.archivos.push_back(QString::fromStdString((carpeta / "viejo.clm").string()));
+  w.Accion("Migrar archivos de datos de otros")->trigger();
+  EXPECT_EQ(dialogos.UltimoTexto(), "Error en la conversion del archivo");
+}
+
+TEST_F(VentanaPrincipal, CrearArchivoYEliminarCarta) {
+  const auto muestra = Muestra();
+  TFormMain v(muestra);
+  v.Cartas()->Lista()->setCurrentRow(0);
+  const QString nombre = v.Cartas()->Lista()->item(0)->text();
+  dialogos.respuestas.push_back(false);
+  v.Accion("Eliminar Carta")->trigger();
+  EXPECT_EQ(dialogos.UltimoTexto(), "¿Eliminar " + nombre + "?");
+  EXPECT_EQ(v.Cartas()->Cuenta()->text(), "12");
+  v.Cartas()->Lista()->setCurrentRow(0);
+  dialogos.respuestas.push_back(true);
+  v.Accion("Eliminar Carta")->trigger();
+  EXPECT_EQ(v.Cartas()->Cuenta()->text(), "11");
+
+  dialogos.archivos.push_back(QString::fromStdString((carpeta / "nuevo").string()));
+  v.Accion("Crear Archivo de Datos")->trigger();
+  EXPECT_EQ(dialogos.peticiones.back().titulo, "Crear nuevo archivo de cartas");
+  EXPECT_EQ(v.DataFilePath(), carpeta / "nuevo.clm");
+  EXPECT_EQ(carpeta.Leer("nuevo.clm"), "A\xE2" "1\xE2" "Caelumetra\xE2" "1.0\xE2\r\n");
+  EXPECT_EQ(v.Cartas()->Cuenta()->text(), "0");
+}
+
+TEST_F(VentanaPrincipal, CerrarPideConfirmacion) {
+  TFormMain v;
+  v.show();
+  dialogos.respuestas.push_back(false);
+  EXPECT_FALSE(v.close());
+  EXPECT_EQ(dialogos.UltimoTexto(), "¿Desea salir de Caelumetra?");
+  EXPECT_TRUE(v.isVisible());
+  dialogos.respuestas.push_back(true);
+  EXPECT_TRUE(v.close());
+}
+
+}  // namespace
+}  // namespace caelumetra::app::ui
