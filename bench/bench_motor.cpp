@@ -2,20 +2,29 @@
 // one chart's bodies at random instants (a single chart) and at instants one
 // hour apart (the inner step of the searches). The Swiss Ephemeris side
 // computes the 11 bodies with speeds (its way to the retrograde flag) and
-// the topocentric houses; it is linked only into this benchmark.
+// the topocentric houses; it is linked only into this benchmark. The JPL
+// path runs on a realistic DE file fitted to the Swiss Ephemeris by the
+// tests' fixture writer.
 
 #include <benchmark/benchmark.h>
 
 #include <swephexp.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
 
 #include "chart/calculo_carta.h"
 #include "chart/fecha_hora.h"
 #include "chart/registros_carta.h"
 #include "engine/cache_series.h"
+#include "engine/calcular_posiciones.h"
+#include "engine/conjunto_efemerides.h"
 #include "engine/oblicuidad.h"
 #include "engine/posiciones_analiticas.h"
+#include "engine/retrogradacion.h"
+#include "tests/engine/efemeride_referencia.h"
 
 namespace {
 
@@ -37,9 +46,13 @@ class InstantesAleatorios {
   std::uniform_real_distribution<double> reparto_{kInicio, kFin};
 };
 
-void Posiciones(double jd, caelumetra::chart::InfoPlanetas& cuerpos) {
+using FuncionPosiciones = caelumetra::engine::ResultadoPosiciones (*)(caelumetra::chart::InfoPlanetas&, Extended,
+                                                                       Extended, double);
+
+void Posiciones(double jd, caelumetra::chart::InfoPlanetas& cuerpos,
+                FuncionPosiciones calcular = caelumetra::engine::PosicionesAnaliticas) {
   const Extended oblicuidad = caelumetra::engine::Oblicuidad(jd);
-  benchmark::DoNotOptimize(caelumetra::engine::PosicionesAnaliticas(cuerpos, oblicuidad, jd, 0.0));
+  benchmark::DoNotOptimize(calcular(cuerpos, oblicuidad, jd, 0.0));
   benchmark::ClobberMemory();
 }
 
@@ -61,6 +74,59 @@ void BM_PosicionesAnaliticas_Barrido(benchmark::State& estado) {
   }
 }
 BENCHMARK(BM_PosicionesAnaliticas_Barrido)->Unit(benchmark::kMicrosecond);
+
+// A DE430-layout file of 120 blocks of 32 days from 1999-12-23 (TT),
+// written once into a temporary folder that goes at exit.
+class ArchivoJPLTemporal {
+ public:
+  static constexpr double kInicio = 2451536.5;
+  static constexpr int kBloques = 120;
+  static constexpr double kFin = kInicio + 32.0 * kBloques;
+
+  ArchivoJPLTemporal() {
+    carpeta_ = std::filesystem::temp_directory_path() / ("caelumetra_bench_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(carpeta_);
+    ruta_ = carpeta_ / "lnxp1999p2010.431";
+    const std::string bytes = caelumetra::pruebas::ArchivoJPLDeReferencia(kInicio, kBloques);
+    std::ofstream(ruta_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  ~ArchivoJPLTemporal() {
+    std::error_code error;
+    std::filesystem::remove_all(carpeta_, error);
+  }
+  const std::filesystem::path& Ruta() const { return ruta_; }
+
+ private:
+  std::filesystem::path carpeta_;
+  std::filesystem::path ruta_;
+};
+
+// The positions of the searches' inner step from a JPL file: one hour
+// apart, from the first instant the file serves, back to it before the
+// retrograde step would leave the file. The file is the program's set only
+// while this runs, so that the analytical benchmarks stay analytical.
+void BM_PosicionesJPL_Barrido(benchmark::State& estado) {
+  static const ArchivoJPLTemporal archivo;
+  caelumetra::engine::ConjuntoEfemerides& conjunto = caelumetra::engine::EfemeridesDelPrograma();
+  const std::u8string ruta = archivo.Ruta().u8string();  // the setting's text is UTF-8
+  conjunto.CargarEfemerides(std::string(ruta.begin(), ruta.end()));
+  constexpr double kPrimero = ArchivoJPLTemporal::kInicio + 1;
+  constexpr double kUltimo = ArchivoJPLTemporal::kFin - double(caelumetra::engine::kPasoRetrogradacionMaximo) - 1;
+  if (std::string(caelumetra::engine::MotorPara(kPrimero)) != "JPL") {
+    estado.SkipWithError("el archivo JPL del banco no sirve sus instantes");
+    conjunto.Vaciar();
+    return;
+  }
+  caelumetra::chart::InfoPlanetas cuerpos;
+  double jd = kPrimero;
+  for (auto _ : estado) {
+    Posiciones(jd, cuerpos, caelumetra::engine::CalcularPosiciones);
+    jd += kHora;
+    if (jd > kUltimo) jd = kPrimero;
+  }
+  conjunto.Vaciar();
+}
+BENCHMARK(BM_PosicionesJPL_Barrido)->Unit(benchmark::kMicrosecond);
 
 void CartaSwiss(double jdUT) {
   static const bool preparada = [] {
