@@ -82,13 +82,7 @@ ResultadoPosiciones PosicionesJPL(TDE431Reader& lector, InfoPlanetas& cuerpos, E
 }  // namespace
 
 TDE431Reader* LectorParaPosiciones(Extended jd) {
-  ConjuntoEfemerides& conjunto = EfemeridesDelPrograma();
-  if (!conjunto.JPLActivo()) return nullptr;
-  TDE431Reader* lector = conjunto.LectorPara(jd);
-  if (lector == nullptr) return nullptr;
-  const CabeceraJPL& c = lector->Cabecera();
-  if (jd - kMargenTiempoLuz < c.inicio || jd + kPasoRetrogradacionMaximo > c.fin) return nullptr;
-  return lector;
+  return EfemeridesDelPrograma().LectorParaIntervalo(jd - kMargenTiempoLuz, jd + kPasoRetrogradacionMaximo);
 }
 
 const char* MotorPara(Extended jd) { return LectorParaPosiciones(jd) != nullptr ? "JPL" : "VSOP87"; }

@@ -12,8 +12,9 @@ namespace caelumetra::engine {
 
 // The JPL reader that computes the positions of the instant, or nullptr for
 // the analytical theories. A file must cover not only the instant but also
-// the light time before it and the retrograde test after it; an instant
-// closer than that to a file's edge is computed analytically.
+// the light time before it and the retrograde test after it (the smallest
+// such file); an instant closer than that to the edges of every file is
+// computed analytically.
 TDE431Reader* LectorParaPosiciones(Extended jd);
 
 // "JPL" or "VSOP87": the ephemeris that computes the instant.

@@ -126,12 +126,14 @@ void ConjuntoEfemerides::CargarEfemerides(std::string_view ajuste) {
   activo_ = true;
 }
 
-TDE431Reader* ConjuntoEfemerides::LectorPara(Extended jd) {
+TDE431Reader* ConjuntoEfemerides::LectorPara(Extended jd) { return LectorParaIntervalo(jd, jd); }
+
+TDE431Reader* ConjuntoEfemerides::LectorParaIntervalo(Extended desde, Extended hasta) {
   if (!JPLActivo()) return nullptr;
   for (;;) {
     EntradaEfemerides* elegida = nullptr;
     for (auto& e : entradas_) {
-      if (e.descartada || !(e.inicio <= jd && jd <= e.fin)) continue;
+      if (e.descartada || !(e.inicio <= desde && hasta <= e.fin)) continue;
       if (elegida == nullptr || e.fin - e.inicio < elegida->fin - elegida->inicio) elegida = &e;
     }
     if (elegida == nullptr) return nullptr;

@@ -61,6 +61,8 @@ class ConjuntoEfemerides {
   // spans), its reader opened and kept; nullptr when no file covers the
   // instant. A file that can no longer be opened drops out of the choice.
   TDE431Reader* LectorPara(Extended jd);
+  // The same for a file that covers the whole interval [desde, hasta].
+  TDE431Reader* LectorParaIntervalo(Extended desde, Extended hasta);
 
   // Every instant is accepted (the analytical theories cover any date);
   // asking opens the covering reader so that the chart that follows finds it

@@ -157,6 +157,18 @@ TEST_F(ConjuntoEfemeridesTest, ElArchivoDeMenorAlcanceSirve) {
   }
 }
 
+TEST_F(ConjuntoEfemeridesTest, ElIntervaloLoCubreUnSoloArchivo) {
+  Archivo("lnxm13000p17000.431", kInicioDE431, kFinDE431);
+  Archivo("lnxp1550p2650.430", kInicioDE430, kFinDE430);
+  conjunto_.CargarEfemerides();
+  // Near the end of the short file the instant is its own, but an interval
+  // reaching past its end is served by the long file.
+  EXPECT_EQ(conjunto_.LectorPara(kFinDE430 - 1)->Cabecera().inicio, kInicioDE430);
+  EXPECT_EQ(conjunto_.LectorParaIntervalo(kFinDE430 - 1, kFinDE430 + 5)->Cabecera().inicio, kInicioDE431);
+  EXPECT_EQ(conjunto_.LectorParaIntervalo(kJ2000 - 1, kJ2000 + 10)->Cabecera().inicio, kInicioDE430);
+  EXPECT_EQ(conjunto_.LectorParaIntervalo(kFinDE431 - 1, kFinDE431 + 1), nullptr);
+}
+
 TEST_F(ConjuntoEfemeridesTest, EnIgualAlcanceSirveElPrimero) {
   // Same span and start: .431 files are read before .430 ones and the sort
   // keeps that order.
