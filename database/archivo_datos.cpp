@@ -65,13 +65,7 @@ LineasDatos DividirLineas(std::string_view bytes) {
 
 bool EsArchivoClm(const std::filesystem::path& archivo) {
   const std::string ruta(RecortarBytes(TextoRuta(archivo)));
-  const auto extension = std::filesystem::path(std::u8string(ruta.begin(), ruta.end())).extension().u8string();
-  return IgualesSinMayusculas(std::string(extension.begin(), extension.end()), ".clm");
-}
-
-std::string TextoRuta(const std::filesystem::path& archivo) {
-  const auto u8 = archivo.u8string();
-  return std::string(u8.begin(), u8.end());
+  return IgualesSinMayusculas(TextoRuta(platform::RutaDeTexto(ruta).extension()), ".clm");
 }
 
 LecturaDatos LeerArchivoDatos(const std::filesystem::path& archivo) {

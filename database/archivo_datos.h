@@ -7,12 +7,16 @@
 
 #include <cstdint>
 #include <filesystem>
+
+#include "platform/rutas.h"
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace caelumetra::database {
+
+using platform::TextoRuta;
 
 // The outcome of an operation on the data file: a Spanish reason when it
 // failed, and the id given to a new country, place or chart.
@@ -40,9 +44,6 @@ LineasDatos DividirLineas(std::string_view bytes);
 
 // True when the extension of the trimmed path is ".clm", ignoring case.
 bool EsArchivoClm(const std::filesystem::path& archivo);
-
-// The path as UTF-8 text for messages.
-std::string TextoRuta(const std::filesystem::path& archivo);
 
 // Reads the lines. Fails, with the reason, when the file is missing or
 // unreadable, holds binary bytes, or has text but no line of a data file

@@ -1,5 +1,7 @@
 #include "engine/conjunto_efemerides.h"
 
+#include "platform/rutas.h"
+
 #include <algorithm>
 #include <exception>
 #include <system_error>
@@ -24,14 +26,8 @@ bool TerminaEn(std::string_view texto, std::string_view sufijo) {
          platform::IgualesSinMayusculas(texto.substr(texto.size() - sufijo.size()), sufijo);
 }
 
-std::string NombreUtf8(const std::filesystem::path& ruta) {
-  const auto u8 = ruta.filename().u8string();
-  return std::string(u8.begin(), u8.end());
-}
+std::string NombreUtf8(const std::filesystem::path& ruta) { return platform::TextoRuta(ruta.filename()); }
 
-std::filesystem::path RutaDeUtf8(std::string_view texto) {
-  return std::filesystem::path(std::u8string(texto.begin(), texto.end()));
-}
 
 // The regular files of a folder with one extension, by name so that the
 // order does not depend on the file system.
@@ -54,7 +50,7 @@ std::filesystem::path CarpetaEfemerides(std::string_view ajuste) {
   std::string texto(platform::Recortar(ajuste));
   if (texto.empty()) texto = "jpl";
   std::replace(texto.begin(), texto.end(), '\\', '/');
-  const std::filesystem::path ruta = RutaDeUtf8(texto);
+  const std::filesystem::path ruta = platform::RutaDeTexto(texto);
   const bool absoluta = (texto.size() > 1 && texto[1] == ':') || texto[0] == '/' || ruta.is_absolute();
   return absoluta ? ruta : platform::CarpetaPrograma() / ruta;
 }

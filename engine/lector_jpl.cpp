@@ -1,5 +1,7 @@
 #include "engine/lector_jpl.h"
 
+#include "platform/rutas.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -55,10 +57,6 @@ std::string TextoDosDecimales(Extended x) {
   return r.ec == std::errc{} ? std::string(texto, r.ptr) : std::string("?");
 }
 
-std::string TextoRuta(const std::filesystem::path& ruta) {
-  const auto u8 = ruta.u8string();
-  return std::string(u8.begin(), u8.end());
-}
 
 int Componentes(int item) { return item == kItemNutaciones ? 2 : 3; }
 
@@ -81,11 +79,11 @@ TDE431Reader::TDE431Reader(const std::filesystem::path& archivo) : ruta_(archivo
   std::error_code error;
   tamano_ = std::filesystem::file_size(archivo, error);
   if (!error) archivo_.open(archivo, std::ios::binary);
-  if (error || !archivo_) throw std::runtime_error("DE431: no se pudo abrir " + TextoRuta(archivo));
+  if (error || !archivo_) throw std::runtime_error("DE431: no se pudo abrir " + platform::TextoRuta(archivo));
 
   std::vector<unsigned char> registros(2 * kBytesPorRegistro);
   if (!archivo_.read(reinterpret_cast<char*>(registros.data()), static_cast<std::streamsize>(registros.size()))) {
-    throw std::runtime_error("DE431: no se pudo leer la cabecera de " + TextoRuta(archivo));
+    throw std::runtime_error("DE431: no se pudo leer la cabecera de " + platform::TextoRuta(archivo));
   }
   const unsigned char* r0 = registros.data();
   cabecera_.inicio = LeerDouble(r0 + kPosInicio);
@@ -130,7 +128,7 @@ void TDE431Reader::LeerBloque(std::int64_t bloque) {
   if (!archivo_ || !archivo_.read(reinterpret_cast<char*>(bytes), kBytesPorRegistro)) {
     archivo_.clear();
     throw std::runtime_error("DE431: no se pudo leer el bloque " + std::to_string(bloque) + " de " +
-                             TextoRuta(ruta_));
+                             platform::TextoRuta(ruta_));
   }
   for (int i = 0; i < kValoresPorRegistro; ++i) bloque_[i] = LeerDouble(bytes + 8 * i);
   bloqueEnMemoria_ = bloque;
@@ -163,7 +161,7 @@ Vector3 TDE431Reader::EvaluarItem(int item, Extended jd) {
   const Extended b0 = bloque_[0], b1 = bloque_[1];
   Extended t = (jd - b0) / (b1 - b0);
   if (!(b1 > b0) || !(t >= -kHolguraBloque && t <= 1 + kHolguraBloque)) {
-    throw std::runtime_error("DE431: el bloque " + std::to_string(bloque) + " de " + TextoRuta(ruta_) +
+    throw std::runtime_error("DE431: el bloque " + std::to_string(bloque) + " de " + platform::TextoRuta(ruta_) +
                              " no cubre JD " + TextoDosDecimales(jd));
   }
   t = std::clamp<Extended>(t, 0, 1);

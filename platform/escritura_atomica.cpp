@@ -1,5 +1,7 @@
 #include "platform/escritura_atomica.h"
 
+#include "platform/rutas.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -22,11 +24,6 @@ bool SincronizarConDisco(std::FILE* f) {
 #else
   return fsync(fileno(f)) == 0;
 #endif
-}
-
-std::string TextoRuta(const std::filesystem::path& ruta) {
-  const auto u8 = ruta.u8string();
-  return std::string(u8.begin(), u8.end());
 }
 
 // Writes, flushes and syncs the temporary file; false on any failure.

@@ -35,6 +35,7 @@
 #include "engine/conjunto_efemerides.h"
 #include "platform/carpeta_programa.h"
 #include "platform/configuracion.h"
+#include "platform/rutas.h"
 #include "platform/ui/dialogos.h"
 
 #ifndef CAELUMETRA_BUILD
@@ -326,8 +327,7 @@ void TFormMain::UsarArchivoDatos(const std::filesystem::path& archivo) {
   database::FijarArchivoDatosActual(archivo);
   RellenarCartas(-1);
   platform::ArchivoIni ini = platform::AbrirConfiguracion();
-  const auto u8 = archivo.u8string();
-  platform::ConfiguracionArchivos::Escribir(ini, std::string(u8.begin(), u8.end()));
+  platform::ConfiguracionArchivos::Escribir(ini, platform::TextoRuta(archivo));
   ini.Guardar();
   ActualizarLeyenda();
 }
