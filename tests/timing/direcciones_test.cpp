@@ -1,0 +1,351 @@
+// Directed and progressed frames of a real chart, checked against
+// independent recomputations: oblique ascensions solved numerically, house
+// cusps from the house construction, the progressed chart computed directly.
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "chart/angulos.h"
+#include "chart/calculo_carta.h"
+#include "chart/calendario.h"
+#include "chart/carta_de_instante.h"
+#include "chart/casas.h"
+#include "chart/fecha_hora.h"
+#include "chart/instante_iso.h"
+#include "tests/timing/cartas_prueba.h"
+#include "timing/calcular_direcciones.h"
+#include "timing/constantes_direcciones.h"
+#include "timing/direccion_secundaria.h"
+#include "timing/direcciones_agenda.h"
+#include "timing/tiempo_direcciones.h"
+
+namespace caelumetra::timing {
+namespace {
+
+using chart::TCartaData;
+using pruebas::CartaEinstein;
+using pruebas::FechaHoraUT;
+
+// Einstein's death, 18 April 1955 01:15 EST in Princeton (40.35 N, 74.67 W).
+constexpr const char* kMuerte = "1955-04-18T06:15:00";
+constexpr double kLatitudPrinceton = 40.35;
+constexpr double kLongitudPrinceton = 74.67;
+
+Extended Diferencia(Extended a, Extended b) {
+  Extended d = std::fmod(a - b, 360.0L);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+// Oblique ascension (descension for a western point) of the ecliptic point
+// at `longitud` under `polo`, from spherical trigonometry written here.
+Extended AscensionOblicuaDe(Extended longitud, Extended polo, Extended oblicuidad, bool occidental) {
+  const Extended l = longitud * kGradosARadianes, e = oblicuidad * kGradosARadianes;
+  const Extended alfa = std::atan2(std::sin(l) * std::cos(e), std::cos(l)) * kRadianesAGrados;
+  const Extended delta = std::asin(std::sin(e) * std::sin(l));
+  const Extended ad = std::asin(std::tan(polo * kGradosARadianes) * std::tan(delta)) * kRadianesAGrados;
+  return chart::NormalizaAngulo(occidental ? alfa + ad : alfa - ad);
+}
+
+// The ecliptic longitude whose oblique ascension is `objetivo`: a 1-degree
+// scan for the upward crossing, then bisection.
+Extended LongitudPorBiseccion(Extended objetivo, Extended polo, Extended oblicuidad, bool occidental) {
+  auto f = [&](Extended l) { return Diferencia(AscensionOblicuaDe(l, polo, oblicuidad, occidental), objetivo); };
+  for (int g = 0; g < 360; ++g) {
+    Extended a = g, b = g + 1;
+    if (!(f(a) <= 0 && f(b) > 0 && f(b) - f(a) < 90)) continue;
+    for (int k = 0; k < 80; ++k) {
+      const Extended m = (a + b) / 2;
+      (f(m) <= 0 ? a : b) = m;
+    }
+    return chart::NormalizaAngulo((a + b) / 2);
+  }
+  ADD_FAILURE() << "sin raiz para " << static_cast<double>(objetivo);
+  return 0;
+}
+
+Extended AscensionRecta(const chart::RecPlaneta& p, Extended oblicuidad) {
+  const Extended l = p.Longitud * kGradosARadianes, b = p.Latitud * kGradosARadianes, e = oblicuidad * kGradosARadianes;
+  return chart::NormalizaAngulo(
+      std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l)) * kRadianesAGrados);
+}
+
+TCalculoCarta ConjuntoPara(const char* objetivo) {
+  TCalculoCarta c;
+  c.Natal = CartaEinstein();
+  c.MomentoTransito = FechaHoraUT(objetivo);
+  c.LatitudTransito = kLatitudPrinceton;
+  c.LongitudTransito = kLongitudPrinceton;
+  CalcularDirecciones(c, false);
+  return c;
+}
+
+// Every point of a primary-direction frame sits where its natal oblique
+// ascension plus the arc falls under its own pole; its cusps are the houses
+// of the natal ARMC plus the arc.
+void ComprobarPrimaria(const TCartaData& natal, const TCartaData& dirigida, Extended arco, const char* marco) {
+  ASSERT_TRUE(chart::CartaCalculada(dirigida)) << marco;
+  for (int i = 1; i <= 12; ++i) {
+    const chart::RecPlaneta& n = natal.Planetas[i];
+    const Extended ascension = chart::NormalizaAngulo(n.AscensionOblicua + arco);
+    EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.Planetas[i].AscensionOblicua, ascension)), 0, 1e-12)
+        << marco << " punto " << i;
+    const Extended esperada = LongitudPorBiseccion(ascension, n.Polo, natal.Oblicuidad, n.LadoOblicuo == "DO");
+    EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.Planetas[i].Longitud, esperada)), 0, 1e-9)
+        << marco << " punto " << i;
+    EXPECT_EQ(dirigida.Planetas[i].Polo, n.Polo);
+    EXPECT_EQ(dirigida.Planetas[i].Retrogrado, n.Retrogrado);
+    EXPECT_EQ(dirigida.Planetas[i].Signo, chart::SignoDeLongitud(dirigida.Planetas[i].Longitud) + 1);
+  }
+  chart::InfoCasas ecl, asc;
+  chart::CalcularCasas(ecl, asc, natal.CasasAscensionales[10].Longitud + arco, natal.Oblicuidad, natal.Latitud);
+  for (int c = 1; c <= 12; ++c) {
+    EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.CasasAscensionales[c].Longitud, asc[c].Longitud)), 0, 1e-4)
+        << marco << " casa " << c;
+    EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.CasasEclipticas[c].Longitud, ecl[c].Longitud)), 0, 1e-4)
+        << marco << " casa " << c;
+  }
+}
+
+TEST(CalcularDirecciones, PrimariasRecalculadasIndependientemente) {
+  const TCalculoCarta c = ConjuntoPara(kMuerte);
+  const TCartaData& natal = c.Natal;
+  // Whole days from 14 March 1879 to 18 April 1955 (calendar dates).
+  const Extended dias = chart::DiaJuliano(1955, 4, 18) - chart::DiaJuliano(1879, 3, 14);
+  const Extended arco = dias / 365.242197L * 0.98564734019492276793L;
+  ComprobarPrimaria(natal, c.DirPrimariaDirecta, arco, "directa");
+  ComprobarPrimaria(natal, c.DirPrimariaConversa, -arco, "conversa");
+
+  // Transit at Princeton; the radix is turned by the ARMC difference.
+  EXPECT_EQ(c.Transito.Latitud, kLatitudPrinceton);
+  EXPECT_EQ(c.Transito.Longitud, kLongitudPrinceton);
+  const Extended arcoRadix =
+      chart::NormalizaAngulo(c.Transito.CasasAscensionales[10].Longitud - natal.CasasAscensionales[10].Longitud);
+  EXPECT_NEAR(static_cast<double>(c.ArcoRadixTranscurrido - arcoRadix), 0, 1e-12);
+  ComprobarPrimaria(natal, c.RadixTranscurrido, arcoRadix, "radix transcurrido");
+  // The directed frames keep the natal record's instant, place and ARMC.
+  EXPECT_EQ(c.DirPrimariaDirecta.TiempoUniversal, natal.TiempoUniversal);
+  EXPECT_EQ(c.RadixTranscurrido.ARMC, natal.ARMC);
+}
+
+TEST(CalcularDirecciones, SecundariaEsLaCartaDelMomentoProgresado) {
+  const TCalculoCarta c = ConjuntoPara(kMuerte);
+  const TCartaData& natal = c.Natal;
+  // Birth 11:30 local mean time (zone +0.66584 h) in universal time; one
+  // day of life after it for each tropical year lived until the target.
+  const Extended zona = natal.Zona;
+  const Extended nacimiento = chart::DiaJulianoCalendarioVigente(1879, 3, 14 + 11.5L / 24) - zona / 24;
+  const Extended objetivo = chart::DiaJulianoCalendarioVigente(1955, 4, 18 + 6.25L / 24);
+  const Extended progresado = nacimiento + (objetivo - nacimiento) / 365.242197L;
+  const auto r = chart::CartaDeInstante(chart::InstanteDeDiaJuliano(progresado), 0, natal.Latitud, natal.Longitud);
+  ASSERT_TRUE(r.ok);
+  TCartaData directa;
+  chart::CalcularCarta(r.carta, directa);
+  ASSERT_TRUE(chart::CartaCalculada(c.DirSecundaria));
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.DirSecundaria.Planetas[i].Longitud, directa.Planetas[i].Longitud)), 0,
+                1e-7)
+        << i;
+    EXPECT_EQ(c.DirSecundaria.Planetas[i].Retrogrado, directa.Planetas[i].Retrogrado) << i;
+  }
+  // Cusps: the natal ARMC advanced by the Sun's gain in right ascension,
+  // each Sun with its own chart's obliquity.
+  const Extended armc = natal.CasasAscensionales[10].Longitud + AscensionRecta(directa.Planetas[1], directa.Oblicuidad) -
+                        AscensionRecta(natal.Planetas[1], natal.Oblicuidad);
+  chart::InfoCasas ecl, asc;
+  chart::CalcularCasas(ecl, asc, armc, natal.Oblicuidad, natal.Latitud);
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.DirSecundaria.CasasEclipticas[k].Longitud, ecl[k].Longitud)), 0, 1e-4);
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.DirSecundaria.CasasAscensionales[k].Longitud, asc[k].Longitud)), 0,
+                1e-4);
+  }
+  // The moment of the list header is that instant: 29 May 1879.
+  const auto fecha = FechaDireccionSecundaria(natal, c.MomentoTransito);
+  ASSERT_TRUE(fecha.has_value());
+  EXPECT_NEAR(static_cast<double>(chart::DiaJulianoDeInstante(*fecha) - progresado), 0, 1e-8);
+  EXPECT_EQ(fecha->anio, 1879);
+  EXPECT_EQ(fecha->mes, 5);
+  EXPECT_EQ(fecha->dia, 29);
+}
+
+TEST(CalcularDirecciones, ArcoSolarYLongitudNaibod) {
+  const TCalculoCarta c = ConjuntoPara(kMuerte);
+  const TCartaData& natal = c.Natal;
+  const chart::RecPlaneta& solProgresado = c.DirSecundaria.Planetas[1];
+  const Extended arco = chart::NormalizaAngulo(solProgresado.Longitud - natal.Planetas[1].Longitud);
+  // Both Suns' right ascensions with the natal obliquity.
+  const Extended arcoAR = chart::NormalizaAngulo(AscensionRecta(solProgresado, natal.Oblicuidad) -
+                                                 AscensionRecta(natal.Planetas[1], natal.Oblicuidad));
+  EXPECT_GT(arco, 70);  // about 76 days of solar motion
+  EXPECT_LT(arco, 80);
+  // Naibod longitudes: exact years from the natal universal time.
+  const Extended anios = (chart::DiaJulianoCalendarioVigente(1955, 4, 18 + 6.25L / 24) -
+                          chart::DiaJulianoDeFechaHora(natal.TiempoUniversal)) / 365.242197L;
+  const Extended arcoNaibod = anios * 0.98564734019492276793L;
+  for (int i = 1; i <= 12; ++i) {
+    const chart::RecPlaneta& n = natal.Planetas[i];
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.ArcoSolar.Planetas[i].Longitud, n.Longitud + arco)), 0, 1e-12) << i;
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.ArcoSolar.Planetas[i].AscensionOblicua, n.AscensionOblicua + arcoAR)), 0,
+                1e-12)
+        << i;
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.LongitudNaibod.Planetas[i].Longitud, n.Longitud + arcoNaibod)), 0,
+                1e-9)
+        << i;
+    EXPECT_EQ(c.LongitudNaibod.Planetas[i].AscensionOblicua, n.AscensionOblicua);
+  }
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.ArcoSolar.CasasEclipticas[k].Longitud,
+                                               natal.CasasEclipticas[k].Longitud + arco)),
+                0, 1e-4);
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.ArcoSolar.CasasAscensionales[k].Longitud,
+                                               natal.CasasAscensionales[k].Longitud + arcoAR)),
+                0, 1e-4);
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.LongitudNaibod.CasasEclipticas[k].Longitud,
+                                               natal.CasasEclipticas[k].Longitud + arcoNaibod)),
+                0, 1e-4);
+  }
+}
+
+TEST(CalcularDirecciones, ObjetivoIgualAlNacimiento) {
+  TCalculoCarta c;
+  c.Natal = CartaEinstein();
+  c.MomentoTransito = c.Natal.TiempoUniversal;
+  CalcularDirecciones(c, false);
+  const TCartaData& natal = c.Natal;
+  // Arc 0: the ascensional frame and the cusps are the natal ones.
+  ComprobarPrimaria(natal, c.DirPrimariaDirecta, 0, "directa");
+  ComprobarPrimaria(natal, c.DirPrimariaConversa, 0, "conversa");
+  for (const int i : {chart::kNodo, chart::kFortuna}) {
+    // Points on the ecliptic come back to their own longitude...
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.DirPrimariaDirecta.Planetas[i].Longitud, natal.Planetas[i].Longitud)), 0,
+                1e-9);
+  }
+  // ...while a point off the ecliptic directs to the ecliptic degree that
+  // rises with it under its pole (the Moon at -3.8 of latitude).
+  EXPECT_GT(std::fabs(Diferencia(c.DirPrimariaDirecta.Planetas[chart::kLuna].Longitud,
+                                 natal.Planetas[chart::kLuna].Longitud)),
+            1);
+  // The progressed moment is the birth itself; the progressed chart and the
+  // solar arc (arc 0) give the natal positions.
+  const auto fecha = FechaDireccionSecundaria(natal, c.MomentoTransito);
+  ASSERT_TRUE(fecha.has_value());
+  EXPECT_NEAR(static_cast<double>(chart::DiaJulianoDeInstante(*fecha) - chart::DiaJulianoDeFechaHora(natal.TiempoUniversal)),
+              0, 1e-8);
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.DirSecundaria.Planetas[i].Longitud, natal.Planetas[i].Longitud)), 0, 1e-7);
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.ArcoSolar.Planetas[i].Longitud, natal.Planetas[i].Longitud)), 0, 1e-7);
+  }
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_NEAR(static_cast<double>(Diferencia(c.DirSecundaria.CasasEclipticas[k].Longitud,
+                                               natal.CasasEclipticas[k].Longitud)),
+                0, 1e-4);
+  }
+}
+
+TEST(CalcularDirecciones, ObjetivoAnteriorAlNacimiento) {
+  TCalculoCarta c;
+  c.Natal = CartaEinstein();
+  c.MomentoTransito = FechaHoraUT("1869-03-14T10:50:03");
+  CalcularDirecciones(c, false);
+  // No negative primary arc: both frames sit at the natal positions.
+  ComprobarPrimaria(c.Natal, c.DirPrimariaDirecta, 0, "directa");
+  ComprobarPrimaria(c.Natal, c.DirPrimariaConversa, 0, "conversa");
+  // The progressed moment lies one day per year before birth: 10 years
+  // (3653 days) earlier gives 3653 / 365.242197 days earlier.
+  const auto fecha = FechaDireccionSecundaria(c.Natal, c.MomentoTransito);
+  ASSERT_TRUE(fecha.has_value());
+  const Extended jdNacimiento = chart::DiaJulianoDeFechaHora(c.Natal.TiempoUniversal);
+  const Extended jdObjetivo = chart::DiaJulianoDeFechaHora(c.MomentoTransito);
+  EXPECT_NEAR(static_cast<double>(chart::DiaJulianoDeInstante(*fecha) - jdNacimiento),
+              static_cast<double>((jdObjetivo - jdNacimiento) / 365.242197L), 1e-8);
+  EXPECT_LT(chart::DiaJulianoDeInstante(*fecha), jdNacimiento - 9.9);
+  EXPECT_TRUE(chart::CartaCalculada(c.DirSecundaria));
+}
+
+TEST(CalcularDirecciones, MismoDiaMismoArcoDeLista) {
+  // The list counts whole days: two moments of one day give the same
+  // primary frame, while the agenda's exact years tell them apart.
+  const TCalculoCarta manana = ConjuntoPara("1930-07-01T00:05:00");
+  const TCalculoCarta noche = ConjuntoPara("1930-07-01T23:55:00");
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_EQ(manana.DirPrimariaDirecta.Planetas[i].Longitud, noche.DirPrimariaDirecta.Planetas[i].Longitud) << i;
+    EXPECT_EQ(manana.DirPrimariaConversa.Planetas[i].AscensionOblicua,
+              noche.DirPrimariaConversa.Planetas[i].AscensionOblicua)
+        << i;
+  }
+  const NacimientoAgenda nacimiento{chart::SumarHoras(manana.Natal.Zona, manana.Natal.TiempoUniversal),
+                                    manana.Natal.Zona};
+  const MarcoDirigido a = PrimariaDirectaAgenda(manana.Natal, manana.MomentoTransito, nacimiento);
+  const MarcoDirigido b = PrimariaDirectaAgenda(noche.Natal, noche.MomentoTransito, nacimiento);
+  // 23 h 50 min of Naibod motion: 0.00266 degrees.
+  EXPECT_NEAR(static_cast<double>(b.Arco - a.Arco), 1430.0 / 1440 / 365.242197 * 0.98564734019492276793, 1e-12);
+}
+
+TEST(CalcularDirecciones, SinNatalOFechaNoValidaNoDejaMarcos) {
+  TCalculoCarta c = ConjuntoPara(kMuerte);
+  ASSERT_TRUE(DireccionesPresentes(c));
+  // A target that is not a valid date (0, or the year 50) empties every
+  // derived frame; the transit chart stays only when kept.
+  for (const double objetivo : {0.0, FechaHoraUT("0050-01-01T00:00:00")}) {
+    TCalculoCarta copia = c;
+    copia.MomentoTransito = objetivo;
+    CalcularDirecciones(copia, true);
+    EXPECT_FALSE(DireccionesPresentes(copia));
+    EXPECT_FALSE(chart::CartaCalculada(copia.RadixTranscurrido));
+    EXPECT_FALSE(chart::CartaCalculada(copia.LongitudNaibod));
+    EXPECT_EQ(copia.ArcoRadixTranscurrido, 0);
+    EXPECT_TRUE(chart::CartaCalculada(copia.Transito));
+    EXPECT_TRUE(chart::CartaCalculada(copia.Natal));
+    CalcularDirecciones(copia, false);
+    EXPECT_FALSE(chart::CartaCalculada(copia.Transito));
+  }
+  TCalculoCarta sinNatal = c;
+  sinNatal.Natal = {};
+  CalcularDirecciones(sinNatal, false);
+  EXPECT_FALSE(DireccionesPresentes(sinNatal));
+  EXPECT_FALSE(chart::CartaCalculada(sinNatal.Transito));
+  // Without a transit chart the radix frame is not made.
+  TCalculoCarta sinTransito = c;
+  sinTransito.Transito = {};
+  CalcularDirecciones(sinTransito, true);
+  EXPECT_TRUE(DireccionesPresentes(sinTransito));
+  EXPECT_FALSE(chart::CartaCalculada(sinTransito.RadixTranscurrido));
+}
+
+TEST(DireccionesAgenda, MismosMarcosConTiempoExacto) {
+  const TCartaData& natal = CartaEinstein();
+  // Births before 1900 reach the agenda as universal time plus zone.
+  const NacimientoAgenda nacimiento{chart::SumarHoras(natal.Zona, natal.TiempoUniversal), natal.Zona};
+  const double momento = FechaHoraUT(kMuerte);
+  // Exact years from the civil birth: 27793.8 days and some hours.
+  const Extended dias = chart::DiaJulianoDeFechaHora(momento) - chart::DiaJulianoCalendarioVigente(1879, 3, 14 + 11.5L / 24);
+  const Extended arco = dias / kAnioTropico * ClaveNaibod;
+  const MarcoDirigido directa = PrimariaDirectaAgenda(natal, momento, nacimiento);
+  const MarcoDirigido conversa = PrimariaConversaAgenda(natal, momento, nacimiento);
+  EXPECT_NEAR(static_cast<double>(directa.Arco - arco), 0, 1e-12);
+  EXPECT_NEAR(static_cast<double>(conversa.Arco + arco), 0, 1e-12);
+  TCartaData d = natal;
+  d.Planetas = directa.Planetas;
+  d.CasasAscensionales = directa.CasasAscensionales;
+  d.CasasEclipticas = directa.CasasEclipticas;
+  ComprobarPrimaria(natal, d, arco, "agenda directa");
+  // Secondary and solar arc: the agenda's civil birth is the natal one, so
+  // the frames are those of the calculation set.
+  const TCalculoCarta c = ConjuntoPara(kMuerte);
+  const MarcoDirigido secundaria = SecundariaAgenda(natal, momento, nacimiento);
+  const MarcoDirigido solar = ArcoSolarAgenda(natal, momento, nacimiento);
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_NEAR(static_cast<double>(Diferencia(secundaria.Planetas[i].Longitud, c.DirSecundaria.Planetas[i].Longitud)), 0,
+                1e-9);
+    EXPECT_NEAR(static_cast<double>(Diferencia(solar.Planetas[i].Longitud, c.ArcoSolar.Planetas[i].Longitud)), 0, 1e-9);
+  }
+  // No valid birth or moment: nothing.
+  EXPECT_TRUE(PrimariaDirectaAgenda(natal, 0, nacimiento).Planetas.empty());
+  EXPECT_TRUE(PrimariaDirectaAgenda(natal, momento, {0, 0}).Planetas.empty());
+  EXPECT_TRUE(ArcoSolarAgenda(TCartaData{}, momento, nacimiento).Planetas.empty());
+}
+
+}  // namespace
+}  // namespace caelumetra::timing

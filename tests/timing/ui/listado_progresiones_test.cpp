@@ -1,0 +1,96 @@
+#include "timing/ui/listado_progresiones.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include "chart/calculo_carta.h"
+#include "chart/carta_de_instante.h"
+#include "database/cargar_carta.h"
+#include "timing/calcular_direcciones.h"
+#include "timing/ui/glifos_texto.h"
+
+namespace caelumetra::timing::ui {
+namespace {
+
+// Einstein (chart 1 of the sample file) at his death, 18 April 1955 06:15 UT
+// in Princeton.
+TCalculoCarta ConjuntoEinstein() {
+  TCalculoCarta c;
+  chart::TCartaData entrada;
+  std::string mensaje;
+  EXPECT_TRUE(database::CargarCartaDeArchivo(1, CAELUMETRA_MUESTRAS "/BaseDatosCaelumetra.clm", entrada, mensaje))
+      << mensaje;
+  chart::CalcularCarta(entrada, c.Natal);
+  const auto objetivo = chart::CartaDeInstante({1955, 4, 18, 6, 15, 0}, 0, 0, 0);
+  c.MomentoTransito = objetivo.carta.TiempoUniversal;
+  c.LatitudTransito = 40.35;
+  c.LongitudTransito = 74.67;
+  CalcularDirecciones(c, false);
+  return c;
+}
+
+TEST(ListadoProgresionesVista, RejillaMarcasYCaptura) {
+  ListadoProgresiones vista;
+  vista.resize(1500, 760);
+  QTableWidget* t = vista.Tabla();
+  ASSERT_EQ(t->rowCount(), 24);
+  ASSERT_EQ(t->columnCount(), 11);
+  EXPECT_FALSE(vista.Lleno());
+  EXPECT_EQ(t->horizontalHeaderItem(0)->text(), "Natal Ecliptica");
+  EXPECT_EQ(t->horizontalHeaderItem(10)->text(), "Radix Transcurrido");
+  EXPECT_EQ(t->verticalHeaderItem(0)->text(), GlifoCuerpo(1));
+  EXPECT_EQ(t->verticalHeaderItem(0)->foreground().color(), QColor(0, 0, 128));
+  EXPECT_EQ(t->verticalHeaderItem(11)->toolTip(), "Fortuna");
+  EXPECT_EQ(t->verticalHeaderItem(12)->text(), "Casa 1");
+
+  const TCalculoCarta c = ConjuntoEinstein();
+  vista.Mostrar(c, "Albert Einstein");
+  EXPECT_TRUE(vista.Lleno());
+  EXPECT_EQ(vista.Titulo()->text(), "Listado de Progresiones | Albert Einstein");
+  EXPECT_TRUE(vista.Informacion()->text().startsWith("Edad: 76 años 1 meses 4 días"));
+  EXPECT_EQ(vista.Informacion()->text().count('\n'), 4);
+  const TListadoProgresiones& contenido = vista.Contenido();
+  for (int f = 1; f <= 24; ++f) {
+    for (int col = 1; col <= 11; ++col) {
+      EXPECT_EQ(t->item(f - 1, col - 1)->text().toStdString(), contenido.Celdas[f - 1][col - 1].Texto);
+    }
+  }
+  EXPECT_FALSE(t->item(0, 0)->text().isEmpty());
+
+  // A click marks a cell until the next click on it.
+  emit t->cellClicked(2, 4);
+  EXPECT_TRUE(vista.Marcada(3, 5));
+  EXPECT_FALSE(vista.Marcada(3, 4));
+  vista.AlternarMarca(7, 9);
+  const QPixmap captura = vista.grab();
+  EXPECT_TRUE(captura.save(CAELUMETRA_CAPTURAS "/listado_progresiones.png"));
+  emit t->cellClicked(2, 4);
+  EXPECT_FALSE(vista.Marcada(3, 5));
+
+  // A refill clears the marks; clearing empties everything.
+  vista.Mostrar(c, "Albert Einstein");
+  EXPECT_FALSE(vista.Marcada(7, 9));
+  vista.Limpiar();
+  EXPECT_FALSE(vista.Lleno());
+  EXPECT_TRUE(vista.Titulo()->text().isEmpty());
+  EXPECT_TRUE(t->item(0, 0)->text().isEmpty());
+}
+
+TEST(GlifosTexto, SignosCuerposYColores) {
+  EXPECT_EQ(GlifoSigno(0).at(0), QChar(0x2648));
+  EXPECT_EQ(GlifoSigno(11).at(0), QChar(0x2653));
+  EXPECT_TRUE(GlifoSigno(12).isEmpty());
+  EXPECT_EQ(GlifoCuerpo(11).at(0), QChar(0x260A));
+  EXPECT_EQ(GlifoCuerpo(12).at(0), QChar(0x2297));
+  EXPECT_TRUE(GlifoCuerpo(0).isEmpty());
+  // BGR 255 (fire) is pure red, 8388608 (water) navy blue.
+  EXPECT_EQ(ColorDeBGR(255), QColor(255, 0, 0));
+  EXPECT_EQ(ColorDeBGR(8388608), QColor(0, 0, 128));
+}
+
+}  // namespace
+}  // namespace caelumetra::timing::ui

@@ -1,0 +1,75 @@
+#include "timing/calcular_direcciones.h"
+
+#include <cmath>
+#include <utility>
+
+#include "chart/calculo_carta.h"
+#include "timing/arco_solar.h"
+#include "timing/direccion_primaria.h"
+#include "timing/direccion_secundaria.h"
+#include "timing/marco_dirigido.h"
+#include "timing/tiempo_direcciones.h"
+
+namespace caelumetra::timing {
+namespace {
+
+chart::TCartaData EntradaTransito(const TCalculoCarta& c) {
+  chart::TCartaData e;
+  e.TiempoUniversal = c.MomentoTransito;
+  e.FechaCivil = std::trunc(c.MomentoTransito);
+  e.HoraCivil = std::fabs(c.MomentoTransito - std::trunc(c.MomentoTransito));
+  e.Latitud = c.LatitudTransito;
+  e.Longitud = c.LongitudTransito;
+  e.InterruptorDeltaT = 1.0;
+  return e;
+}
+
+void VaciarDerivados(TCalculoCarta& c, bool conservarTransito) {
+  if (!conservarTransito) c.Transito = {};
+  for (chart::TCartaData* marco : {&c.DirPrimariaDirecta, &c.DirPrimariaConversa, &c.DirSecundaria, &c.ArcoSolar,
+                                   &c.RadixTranscurrido, &c.LongitudNaibod}) {
+    *marco = {};
+  }
+  c.ArcoRadixTranscurrido = 0;
+}
+
+}  // namespace
+
+void CalcularDirecciones(TCalculoCarta& c, bool conservarTransito) {
+  const chart::TCartaData& natal = c.Natal;
+  if (!chart::CartaCalculada(natal) || !FechaValida(c.MomentoTransito)) {
+    VaciarDerivados(c, conservarTransito);
+    return;
+  }
+  if (!conservarTransito) chart::CalcularCarta(EntradaTransito(c), c.Transito);
+  const MomentoCarta nacimiento = NacimientoDeLista(natal);
+  const auto& puntos = natal.Planetas;
+  const auto& ecl = natal.CasasEclipticas;
+  const auto& asc = natal.CasasAscensionales;
+
+  c.DirPrimariaDirecta = CartaDeMarco(natal, DireccionPrimariaDirecta(puntos, ecl, asc, natal.Latitud, natal.Oblicuidad,
+                                                                      c.MomentoTransito, nacimiento));
+  c.DirPrimariaConversa = CartaDeMarco(natal, DireccionPrimariaConversa(puntos, ecl, asc, natal.Latitud,
+                                                                        natal.Oblicuidad, c.MomentoTransito, nacimiento));
+  MarcoDirigido secundaria = DireccionSecundaria(natal, c.MomentoTransito);
+  c.ArcoSolar = CartaDeMarco(natal, DireccionArcoSolar(puntos, secundaria.Planetas, ecl, asc, natal.Oblicuidad));
+  c.DirSecundaria = CartaDeMarco(natal, std::move(secundaria));
+  if (chart::CartaCalculada(c.Transito)) {
+    MarcoDirigido radix = TransponerRadix(puntos, ecl, asc, natal.Latitud, natal.Oblicuidad, ARMCDeCarta(c.Transito),
+                                          ARMCDeCarta(natal));
+    c.ArcoRadixTranscurrido = radix.Arco;
+    c.RadixTranscurrido = CartaDeMarco(natal, std::move(radix));
+  } else {
+    c.RadixTranscurrido = {};
+    c.ArcoRadixTranscurrido = 0;
+  }
+  c.LongitudNaibod =
+      CartaDeMarco(natal, DireccionLongitudNaibod(puntos, ecl, asc, ArcoNaibod(AniosExactos(c.MomentoTransito, nacimiento))));
+}
+
+bool DireccionesPresentes(const TCalculoCarta& c) {
+  return chart::CartaCalculada(c.DirPrimariaDirecta) && chart::CartaCalculada(c.DirPrimariaConversa) &&
+         chart::CartaCalculada(c.DirSecundaria) && chart::CartaCalculada(c.ArcoSolar);
+}
+
+}  // namespace caelumetra::timing

@@ -1,0 +1,23 @@
+#pragma once
+// Fills the calculation set for its target moment: the transit chart and
+// every directed and progressed frame of the natal chart.
+
+#include "timing/conjunto_calculo.h"
+
+namespace caelumetra::timing {
+
+// Order: transit chart (unless `conservarTransito`), primary directions
+// direct and converse, secondary directions, solar arc, transposed radix
+// with its arc (only when a transit chart exists), Naibod longitudes. Each
+// frame is a copy of the natal record with the directed points and cusps.
+// Without a computed natal chart, or when MomentoTransito is not a valid
+// date, every derived frame is left empty (the transit chart too, unless
+// kept) so that nothing of an earlier moment is shown as this one's. The
+// chart computation may throw the JPL reader's errors.
+void CalcularDirecciones(TCalculoCarta& calculo, bool conservarTransito);
+
+// True when the four frames every target has (primary direct and converse,
+// secondary, solar arc) are present.
+bool DireccionesPresentes(const TCalculoCarta& calculo);
+
+}  // namespace caelumetra::timing

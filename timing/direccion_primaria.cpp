@@ -1,0 +1,83 @@
+#include "timing/direccion_primaria.h"
+
+#include "chart/angulos.h"
+#include "timing/conversion_ascensional.h"
+
+namespace caelumetra::timing {
+namespace {
+
+constexpr auto kCompleto = static_cast<std::size_t>(chart::kTamanoArreglo);
+
+// The six cusps that are directed; the other six are their opposites.
+constexpr int kCuspidesDirigidas[6] = {10, 11, 12, 1, 2, 3};
+
+int CuspideOpuesta(int cuspide) { return (cuspide + 5) % 12 + 1; }
+
+MarcoDirigido PrimariaPorAnios(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
+                               const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad, double objetivo,
+                               const MomentoCarta& nacimiento, Extended sentido) {
+  if (!FuenteCompleta(puntos, ecl, asc) || !FechaValida(objetivo) || !FechaValida(nacimiento.FechaHora)) return {};
+  return DirigirPorArco(puntos, asc, latitud, oblicuidad, sentido * ArcoNaibod(AniosEnDiasEnteros(objetivo, nacimiento)));
+}
+
+}  // namespace
+
+MarcoDirigido DirigirPorArco(const chart::InfoPlanetas& puntos, const chart::InfoCasas& cuspidesAscensionales,
+                             Extended latitud, Extended oblicuidad, Extended arco) {
+  if (puntos.size() < kCompleto || cuspidesAscensionales.size() < kCompleto) return {};
+  MarcoDirigido m;
+  m.Arco = arco;
+  m.Planetas = puntos;
+  for (int i = 1; i <= chart::kNumPuntos; ++i) {
+    chart::RecPlaneta& p = m.Planetas[i];
+    p.AscensionOblicua = chart::NormalizaAngulo(p.AscensionOblicua + arco);
+    p.Longitud = LongitudDesdeAscension(p.LadoOblicuo, p.Polo, oblicuidad, p.AscensionOblicua);
+  }
+  m.CasasEclipticas.resize(kCompleto);
+  m.CasasAscensionales.resize(kCompleto);
+  for (const int c : kCuspidesDirigidas) {
+    const Extended ascension = chart::NormalizaAngulo(cuspidesAscensionales[c].Longitud + arco);
+    const Extended ecliptica = CuspideDesdeAscension(FraccionPoloCuspide(c), latitud, oblicuidad, ascension);
+    m.CasasAscensionales[c].Longitud = static_cast<float>(ascension);
+    m.CasasEclipticas[c].Longitud = static_cast<float>(ecliptica);
+    m.CasasAscensionales[CuspideOpuesta(c)].Longitud = static_cast<float>(chart::NormalizaAngulo(ascension + 180));
+    m.CasasEclipticas[CuspideOpuesta(c)].Longitud = static_cast<float>(chart::NormalizaAngulo(ecliptica + 180));
+  }
+  CompletarMarco(m);
+  return m;
+}
+
+MarcoDirigido DireccionPrimariaDirecta(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
+                                       const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
+                                       double objetivo, const MomentoCarta& nacimiento) {
+  return PrimariaPorAnios(puntos, ecl, asc, latitud, oblicuidad, objetivo, nacimiento, 1);
+}
+
+MarcoDirigido DireccionPrimariaConversa(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
+                                        const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
+                                        double objetivo, const MomentoCarta& nacimiento) {
+  return PrimariaPorAnios(puntos, ecl, asc, latitud, oblicuidad, objetivo, nacimiento, -1);
+}
+
+MarcoDirigido TransponerRadix(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
+                              const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
+                              Extended armcObjetivo, Extended armcNatal) {
+  if (!FuenteCompleta(puntos, ecl, asc)) return {};
+  return DirigirPorArco(puntos, asc, latitud, oblicuidad, chart::NormalizaAngulo(armcObjetivo - armcNatal));
+}
+
+MarcoDirigido DireccionLongitudNaibod(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
+                                      const chart::InfoCasas& asc, Extended arco) {
+  if (!FuenteCompleta(puntos, ecl, asc)) return {};
+  MarcoDirigido m{puntos, ecl, asc, arco};
+  for (int i = 1; i <= chart::kNumPuntos; ++i) {
+    m.Planetas[i].Longitud = chart::NormalizaAngulo(m.Planetas[i].Longitud + arco);
+  }
+  for (int c = 1; c <= 12; ++c) {
+    m.CasasEclipticas[c].Longitud = static_cast<float>(chart::NormalizaAngulo(m.CasasEclipticas[c].Longitud + arco));
+  }
+  CompletarMarco(m);
+  return m;
+}
+
+}  // namespace caelumetra::timing

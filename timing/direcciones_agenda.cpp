@@ -1,0 +1,38 @@
+#include "timing/direcciones_agenda.h"
+
+#include "timing/arco_solar.h"
+#include "timing/direccion_primaria.h"
+#include "timing/direccion_secundaria.h"
+#include "timing/tiempo_direcciones.h"
+
+namespace caelumetra::timing {
+namespace {
+
+MarcoDirigido PrimariaExacta(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n,
+                             Extended sentido) {
+  if (!FuenteCompleta(natal) || !FechaValida(momento) || !FechaValida(n.Momento)) return {};
+  const Extended arco = ArcoNaibod(AniosExactos(momento, {n.Momento, natal.AnioAstronomico}));
+  return DirigirPorArco(natal.Planetas, natal.CasasAscensionales, natal.Latitud, natal.Oblicuidad, sentido * arco);
+}
+
+}  // namespace
+
+MarcoDirigido PrimariaDirectaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n) {
+  return PrimariaExacta(natal, momento, n, 1);
+}
+
+MarcoDirigido PrimariaConversaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n) {
+  return PrimariaExacta(natal, momento, n, -1);
+}
+
+MarcoDirigido SecundariaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n) {
+  return DireccionSecundaria(natal, momento, n.Momento, n.Zona);
+}
+
+MarcoDirigido ArcoSolarAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n) {
+  const MarcoDirigido secundaria = SecundariaAgenda(natal, momento, n);
+  return DireccionArcoSolar(natal.Planetas, secundaria.Planetas, natal.CasasEclipticas, natal.CasasAscensionales,
+                            natal.Oblicuidad);
+}
+
+}  // namespace caelumetra::timing

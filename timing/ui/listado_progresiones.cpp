@@ -1,0 +1,180 @@
+#include "timing/ui/listado_progresiones.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "chart/colores.h"
+#include "timing/ui/glifos_texto.h"
+
+namespace caelumetra::timing::ui {
+namespace {
+
+constexpr int kRolSigno = Qt::UserRole;
+constexpr int kRolMovimiento = Qt::UserRole + 1;
+constexpr int kRolMarcada = Qt::UserRole + 2;
+
+constexpr int kAltoFila = 22;        // room for glyphs of at least 20 pixels
+constexpr int kLadoGlifo = 20;
+constexpr int kMargen = 4;
+
+const QColor kFilaPar(0xED, 0xED, 0xED);
+const QColor kMarcada(Qt::yellow);
+const QColor kRojoOscuro(0x8B, 0x00, 0x00);
+const QColor kAzulMarino(0x00, 0x00, 0x80);
+
+QFont FuenteGlifos(const QFont& base) {
+  QFont f = base;
+  f.setPixelSize(kLadoGlifo - 4);
+  return f;
+}
+
+// Text, then the sign glyph in its element's colour, then the retrograde
+// mark in dark red; rows alternate white and light grey, marked cells are
+// yellow.
+class PintorCelda : public QStyledItemDelegate {
+ public:
+  PintorCelda(const bool& lleno, QObject* padre) : QStyledItemDelegate(padre), lleno_(lleno) {}
+
+  void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    p->save();
+    const bool marcada = indice.data(kRolMarcada).toBool();
+    // Data rows are numbered from 1: odd rows white, even rows grey.
+    const bool filaPar = (indice.row() + 1) % 2 == 0;
+    p->fillRect(opcion.rect, marcada ? kMarcada : (filaPar ? kFilaPar : QColor(Qt::white)));
+    if (lleno_) Contenido(p, opcion, indice);
+    p->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    const QFontMetrics texto(opcion.font);
+    const int ancho = texto.horizontalAdvance(indice.data(Qt::DisplayRole).toString()) + 2 * kMargen +
+                      2 * (kLadoGlifo + kMargen);
+    return {ancho, kAltoFila};
+  }
+
+ private:
+  void Contenido(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const {
+    QRect r = opcion.rect.adjusted(kMargen, 0, -kMargen, 0);
+    const QString texto = indice.data(Qt::DisplayRole).toString();
+    const int signo = indice.data(kRolSigno).toInt();
+    p->setFont(opcion.font);
+    p->setPen(Qt::black);
+    if (signo < 0) {
+      p->drawText(r, Qt::AlignCenter, texto);
+      return;
+    }
+    p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, texto);
+    r.setLeft(r.left() + QFontMetrics(opcion.font).horizontalAdvance(texto) + kMargen);
+    const QFont glifos = FuenteGlifos(opcion.font);
+    p->setFont(glifos);
+    const QRect cuadro(r.left(), r.top() + (r.height() - kLadoGlifo) / 2, kLadoGlifo, kLadoGlifo);
+    p->setPen(ColorDeBGR(chart::ColorElemento(signo)));
+    p->drawText(cuadro, Qt::AlignCenter, GlifoSigno(signo));
+    const bool conMovimiento = ColumnaConMovimiento(indice.column() + 1);
+    if (conMovimiento && indice.data(kRolMovimiento).toInt() != 0) {
+      p->setPen(kRojoOscuro);
+      p->drawText(cuadro.translated(kLadoGlifo, 0), Qt::AlignCenter, GlifoRetrogrado());
+    }
+  }
+
+  const bool& lleno_;
+};
+
+}  // namespace
+
+ListadoProgresiones::ListadoProgresiones(QWidget* padre) : QWidget(padre) {
+  auto* capas = new QVBoxLayout(this);
+  titulo_ = new QLabel(this);
+  QFont negrita = titulo_->font();
+  negrita.setBold(true);
+  titulo_->setFont(negrita);
+  informacion_ = new QLabel(this);
+  informacion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  tabla_ = new QTableWidget(kFilasProgresiones, kColumnasProgresiones, this);
+  capas->addWidget(titulo_);
+  capas->addWidget(informacion_);
+  capas->addWidget(tabla_, 1);
+  PrepararRejilla();
+  connect(tabla_, &QTableWidget::cellClicked, this, [this](int fila, int columna) { AlternarMarca(fila + 1, columna + 1); });
+}
+
+void ListadoProgresiones::PrepararRejilla() {
+  tabla_->setItemDelegate(new PintorCelda(lleno_, tabla_));
+  tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabla_->setSelectionMode(QAbstractItemView::NoSelection);
+  tabla_->setFocusPolicy(Qt::NoFocus);
+  tabla_->verticalHeader()->setDefaultSectionSize(kAltoFila);
+  tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  for (int c = 1; c <= kColumnasProgresiones; ++c) {
+    tabla_->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(QString::fromStdString(TituloColumnaProgresiones(c))));
+  }
+  const QFont glifos = FuenteGlifos(tabla_->font());
+  for (int f = 1; f <= kFilasProgresiones; ++f) {
+    auto* etiqueta = new QTableWidgetItem;
+    if (f <= chart::kNumPuntos) {
+      // The point's glyph, its name as the hint.
+      etiqueta->setText(GlifoCuerpo(f));
+      etiqueta->setFont(glifos);
+      etiqueta->setForeground(kAzulMarino);
+      etiqueta->setToolTip(QString::fromStdString(EtiquetaFilaProgresiones(f)));
+    } else {
+      etiqueta->setText(QString::fromStdString(EtiquetaFilaProgresiones(f)));
+    }
+    tabla_->setVerticalHeaderItem(f - 1, etiqueta);
+    for (int c = 1; c <= kColumnasProgresiones; ++c) tabla_->setItem(f - 1, c - 1, new QTableWidgetItem);
+  }
+  VolcarCeldas();
+}
+
+void ListadoProgresiones::VolcarCeldas() {
+  for (int f = 1; f <= kFilasProgresiones; ++f) {
+    for (int c = 1; c <= kColumnasProgresiones; ++c) {
+      const TListProgPrintCell& celda = contenido_.Celdas[f - 1][c - 1];
+      QTableWidgetItem* item = tabla_->item(f - 1, c - 1);
+      item->setText(celda.Lleno ? QString::fromStdString(celda.Texto) : QString());
+      item->setData(kRolSigno, celda.Lleno ? celda.Signo : -1);
+      item->setData(kRolMovimiento, static_cast<int>(celda.Movimiento));
+      item->setData(kRolMarcada, false);
+    }
+  }
+  titulo_->setText(QString::fromStdString(contenido_.Titulo));
+  informacion_->setText(QString::fromStdString(contenido_.Informacion).replace("\r\n", "\n"));
+  tabla_->resizeColumnsToContents();
+  tabla_->viewport()->update();
+}
+
+void ListadoProgresiones::Mostrar(const TCalculoCarta& calculo, const std::string& nombre,
+                                  bool mostrarRadixTranscurrido) {
+  Limpiar();
+  MostrarContenido(ContenidoListadoProgresiones(calculo, nombre, mostrarRadixTranscurrido));
+}
+
+void ListadoProgresiones::MostrarContenido(const TListadoProgresiones& contenido) {
+  lleno_ = false;
+  contenido_ = contenido;
+  VolcarCeldas();
+  lleno_ = true;
+}
+
+void ListadoProgresiones::Limpiar() {
+  lleno_ = false;
+  contenido_ = {};
+  VolcarCeldas();
+}
+
+bool ListadoProgresiones::Marcada(int fila, int columna) const {
+  const QTableWidgetItem* item = tabla_->item(fila - 1, columna - 1);
+  return item != nullptr && item->data(kRolMarcada).toBool();
+}
+
+void ListadoProgresiones::AlternarMarca(int fila, int columna) {
+  QTableWidgetItem* item = tabla_->item(fila - 1, columna - 1);
+  if (item == nullptr) return;
+  item->setData(kRolMarcada, !item->data(kRolMarcada).toBool());
+}
+
+}  // namespace caelumetra::timing::ui
