@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "chart/angulos.h"
 #include "chart/calculo_carta.h"
 #include "timing/arco_solar.h"
 #include "timing/direccion_primaria.h"
@@ -65,6 +66,16 @@ void CalcularDirecciones(TCalculoCarta& c, bool conservarTransito) {
   }
   c.LongitudNaibod =
       CartaDeMarco(natal, DireccionLongitudNaibod(puntos, ecl, asc, ArcoNaibod(AniosExactos(c.MomentoTransito, nacimiento))));
+}
+
+Extended ArcoPrimarioDeLista(const TCalculoCarta& c) {
+  if (!chart::CartaCalculada(c.Natal) || !FechaValida(c.MomentoTransito)) return 0;
+  return ArcoNaibod(AniosEnDiasEnteros(c.MomentoTransito, NacimientoDeLista(c.Natal)));
+}
+
+Extended ArcoSolarDeConjunto(const TCalculoCarta& c) {
+  if (!chart::CartaCalculada(c.DirSecundaria) || !chart::CartaCalculada(c.Natal)) return 0;
+  return chart::NormalizaAngulo(c.DirSecundaria.Planetas[chart::kSol].Longitud - c.Natal.Planetas[chart::kSol].Longitud);
 }
 
 bool DireccionesPresentes(const TCalculoCarta& c) {

@@ -2,6 +2,7 @@
 // Fills the calculation set for its target moment: the transit chart and
 // every directed and progressed frame of the natal chart.
 
+#include "chart/extended.h"
 #include "timing/conjunto_calculo.h"
 
 namespace caelumetra::timing {
@@ -15,6 +16,13 @@ namespace caelumetra::timing {
 // kept) so that nothing of an earlier moment is shown as this one's. The
 // chart computation may throw the JPL reader's errors.
 void CalcularDirecciones(TCalculoCarta& calculo, bool conservarTransito);
+
+// The primary arc of the list (whole days lived by the Naibod key) for the
+// set's target; 0 without a natal chart or a valid target.
+Extended ArcoPrimarioDeLista(const TCalculoCarta& calculo);
+// The solar arc: progressed minus natal Sun longitude, [0,360); 0 without
+// the secondary frame.
+Extended ArcoSolarDeConjunto(const TCalculoCarta& calculo);
 
 // True when the four frames every target has (primary direct and converse,
 // secondary, solar arc) are present.

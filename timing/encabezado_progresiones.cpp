@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "chart/angulos.h"
 #include "chart/fecha_hora.h"
 #include "chart/formato_angulos.h"
 #include "platform/texto.h"
+#include "timing/calcular_direcciones.h"
 #include "timing/constantes_direcciones.h"
 #include "timing/direccion_secundaria.h"
 #include "timing/tiempo_direcciones.h"
@@ -68,11 +68,8 @@ std::string TituloListadoProgresiones(const std::string& nombre) {
 std::string InformacionProgresiones(const TCalculoCarta& c) {
   const chart::TCartaData& natal = c.Natal;
   if (!chart::CartaCalculada(natal) || !FechaValida(c.MomentoTransito)) return {};
-  const Extended arcoPrimario = ArcoNaibod(AniosEnDiasEnteros(c.MomentoTransito, NacimientoDeLista(natal)));
-  const Extended arcoSolar =
-      chart::CartaCalculada(c.DirSecundaria)
-          ? chart::NormalizaAngulo(c.DirSecundaria.Planetas[chart::kSol].Longitud - natal.Planetas[chart::kSol].Longitud)
-          : 0;
+  const Extended arcoPrimario = ArcoPrimarioDeLista(c);
+  const Extended arcoSolar = ArcoSolarDeConjunto(c);
   std::string fecha, hora;
   if (const auto progresado = FechaDireccionSecundaria(natal, c.MomentoTransito)) {
     fecha = TextoFechaProgresada(*progresado, natal.AnioAstronomico != 0);

@@ -21,5 +21,6 @@ Comando RegistrarTiempo(CLI::App& app);
 Comando RegistrarPosiciones(CLI::App& app);
 Comando RegistrarArchivo(CLI::App& app);
 Comando RegistrarCarta(CLI::App& app);
+Comando RegistrarDirecciones(CLI::App& app);
 
 }  // namespace caelumetra::cli

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
       RegistrarPosiciones(app),
       RegistrarArchivo(app),
       RegistrarCarta(app),
+      RegistrarDirecciones(app),
   };
 
   try {

@@ -1,0 +1,28 @@
+#include "app/cli/entrada_carta.h"
+
+#include "app/cli/error_cli.h"
+#include "chart/carta_de_instante.h"
+#include "database/cargar_carta.h"
+
+namespace caelumetra::cli {
+
+chart::TCartaData EntradaDeCarta(const OpcionesEntradaCarta& o) {
+  if (!o.archivo.empty()) {
+    chart::TCartaData carta;
+    std::string mensaje;
+    if (!database::CargarCartaDeArchivo(*o.id, o.archivo, carta, mensaje)) throw EntradaRechazada(mensaje);
+    return carta;
+  }
+  if (o.instante.ut.empty() && o.instante.local.empty()) {
+    throw EntradaRechazada("Indique --ut o --local con --zona y el lugar, o --archivo con --id.");
+  }
+  if (!o.latitud || !o.longitud) throw EntradaRechazada("Faltan --lat y --lon del lugar.");
+  const bool esLocal = !o.instante.local.empty();
+  const auto civil = InstanteDesdeTexto(esLocal ? o.instante.local : o.instante.ut);
+  const double zona = esLocal ? ZonaValida(o.instante.zona) : 0.0;
+  auto r = chart::CartaDeInstante(civil, zona, *o.latitud, *o.longitud);
+  if (!r.ok) throw EntradaRechazada(r.mensaje);
+  return r.carta;
+}
+
+}  // namespace caelumetra::cli

@@ -1,0 +1,88 @@
+# Run by CTest: cmake -DCLI=... -DCARPETA=... -DMUESTRA=... -P cli_direcciones.cmake
+# caelumetra-cli direcciones end to end, in an empty program folder (no
+# settings, no JPL files: the analytical ephemeris).
+
+set(ENV{CAELUMETRA_HOME} ${CARPETA})
+file(REMOVE_RECURSE ${CARPETA})
+file(MAKE_DIRECTORY ${CARPETA})
+
+function(cli salida)
+  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
+  if(NOT codigo EQUAL 0)
+    message(FATAL_ERROR "caelumetra-cli ${ARGN} -> ${codigo}: ${error}")
+  endif()
+  set(${salida} "${texto}" PARENT_SCOPE)
+endfunction()
+
+# Exit status `esperado`, a message on stderr and nothing on stdout.
+function(falla esperado)
+  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
+  if(NOT codigo EQUAL ${esperado} OR error STREQUAL "" OR NOT texto STREQUAL "")
+    message(FATAL_ERROR "se esperaba ${esperado} de caelumetra-cli ${ARGN}: ${codigo} '${texto}' '${error}'")
+  endif()
+endfunction()
+
+function(entre json minimo maximo)
+  string(JSON valor GET "${json}" ${ARGN})
+  if(valor LESS ${minimo} OR valor GREATER ${maximo})
+    message(FATAL_ERROR "${ARGN}: ${valor} fuera de [${minimo}, ${maximo}]")
+  endif()
+endfunction()
+
+function(igual json esperado)
+  string(JSON valor GET "${json}" ${ARGN})
+  if(NOT valor STREQUAL "${esperado}")
+    message(FATAL_ERROR "${ARGN}: '${valor}' en lugar de '${esperado}'")
+  endif()
+endfunction()
+
+# Einstein (sample chart 1) at his death, 1955-04-18 06:15 UT, transit in
+# Princeton. 27793 whole days give a primary arc of 75.00255 degrees; the
+# progressed moment is 1879-05-29 13:05:40.959 UT (worked out by hand).
+cli(e direcciones --archivo ${MUESTRA} --id 1 --objetivo-ut 1955-04-18T06:15:00 --lat 40.35 --lon 74.67)
+igual("${e}" "1955-04-18T06:15:00" objetivo)
+entre("${e}" 75.00255 75.00256 arco_primario)
+entre("${e}" 70 80 arco_solar)
+igual("${e}" "1879-05-29T13:05:40.959" secundaria_ut)
+entre("${e}" 40.3499 40.3501 lugar_transito lat)
+foreach(marco natal transito primaria_directa primaria_conversa secundaria arco_solar radix_transcurrido longitud_naibod)
+  string(JSON n LENGTH "${e}" marcos ${marco} cuerpos)
+  string(JSON m LENGTH "${e}" marcos ${marco} casas_eclipticas)
+  if(NOT n EQUAL 12 OR NOT m EQUAL 12)
+    message(FATAL_ERROR "marco ${marco}: ${n} cuerpos, ${m} casas")
+  endif()
+endforeach()
+# Natal Sun 353.51 (23 Pisces); the solar-arc Sun is the progressed Sun.
+entre("${e}" 353.50 353.52 marcos natal cuerpos 0 longitud)
+string(JSON sec GET "${e}" marcos secundaria cuerpos 0 longitud)
+igual("${e}" ${sec} marcos arco_solar cuerpos 0 longitud)
+igual("${e}" Fortuna marcos primaria_directa cuerpos 11 nombre)
+
+# From an instant and a place, target equal to birth: no arcs, and the
+# transit is cast at the natal place.
+cli(n direcciones --ut 1990-05-05T10:00:00 --lat 52 --lon -13 --objetivo-ut 1990-05-05T10:00:00)
+entre("${n}" 0 0 arco_primario)
+entre("${n}" 0 1e-9 arco_solar)
+entre("${n}" 52 52 lugar_transito lat)
+entre("${n}" -13 -13 lugar_transito lon)
+igual("${n}" "1990-05-05T10:00:00" secundaria_ut)
+string(JSON asc GET "${n}" marcos natal casas_ascensionales 0)
+igual("${n}" ${asc} marcos primaria_directa casas_ascensionales 0)
+# --lat-transito/--lon-transito move the transit chart.
+cli(t direcciones --ut 1990-05-05T10:00:00 --lat 52 --lon -13 --objetivo-ut 2020-01-01T00:00:00
+    --lat-transito -33.9 --lon-transito -151.2)
+entre("${t}" -33.9001 -33.8999 lugar_transito lat)
+cli(x --texto direcciones --ut 1990-05-05T10:00:00 --lat 52 --lon -13 --objetivo-ut 2020-01-01T00:00:00)
+if(NOT x MATCHES "Arco primario: +29\\.23")
+  message(FATAL_ERROR "texto de direcciones inesperado: ${x}")
+endif()
+
+# Refused input exits 1, bad usage 2.
+falla(1 direcciones --archivo ${MUESTRA} --id 999 --objetivo-ut 2000-01-01T00:00:00)
+falla(1 direcciones --archivo ${MUESTRA} --id 1 --objetivo-ut 0050-01-01T00:00:00)
+falla(1 direcciones --archivo ${MUESTRA} --id 1 --objetivo-ut 2000-02-30T00:00:00)
+falla(1 direcciones --archivo ${MUESTRA} --id 1 --objetivo-ut 2000-01-01T00:00:00 --lat-transito 95 --lon-transito 0)
+falla(1 direcciones --ut 1990-05-05T10:00:00 --objetivo-ut 2000-01-01T00:00:00)
+falla(2 direcciones --archivo ${MUESTRA} --id 1)
+falla(2 direcciones --archivo ${MUESTRA} --id 1 --objetivo-ut 2000-01-01T00:00:00 --lat-transito 10)
+falla(2 direcciones --archivo ${MUESTRA} --ut 1990-05-05T10:00:00 --id 1 --objetivo-ut 2000-01-01T00:00:00)
