@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "chart/fecha_hora.h"
 #include "chart/formato_angulos.h"
