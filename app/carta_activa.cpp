@@ -7,6 +7,7 @@
 #include "database/cargar_carta.h"
 #include "database/cartas.h"
 #include "database/lugares.h"
+#include "timing/calcular_direcciones.h"
 
 namespace caelumetra::app {
 namespace {
@@ -32,10 +33,15 @@ bool MismoMomento(const MomentoTransito& a, const MomentoTransito& b) {
 CartaActiva::CartaActiva(double momentoInicio) : momento_{momentoInicio, 0, 0} {}
 
 void CartaActiva::CalcularTransito() {
-  if (transitoCalculado_ && MismoMomento(momento_, momentoCalculado_)) return;
-  chart::CalcularCarta(EntradaDeMomento(momento_), transito_);
-  momentoCalculado_ = momento_;
-  transitoCalculado_ = true;
+  if (!transitoCalculado_ || !MismoMomento(momento_, momentoCalculado_)) {
+    chart::CalcularCarta(EntradaDeMomento(momento_), calculo_.Transito);
+    calculo_.MomentoTransito = momento_.tiempoUniversal;
+    calculo_.LatitudTransito = momento_.latitud;
+    calculo_.LongitudTransito = momento_.longitud;
+    momentoCalculado_ = momento_;
+    transitoCalculado_ = true;
+  }
+  if (chart::CartaCalculada(calculo_.Natal)) timing::CalcularDirecciones(calculo_, true);
 }
 
 ResultadoCartaActiva CartaActiva::Cargar(const std::filesystem::path& archivo, std::int32_t id) {
@@ -58,10 +64,8 @@ ResultadoCartaActiva CartaActiva::Calcular(const std::filesystem::path& archivo)
     chart::TCartaData entrada;
     std::string mensaje;
     if (!database::CargarCartaDeArchivo(carta_.Id, archivo, entrada, mensaje)) return {false, mensaje};
-    chart::TCartaData natal;
-    chart::CalcularCarta(entrada, natal);
+    chart::CalcularCarta(entrada, calculo_.Natal);
     CalcularTransito();
-    natal_ = std::move(natal);
   } catch (const std::exception& e) {
     return {false, std::string("Error en el calculo: ") + e.what()};
   }
@@ -70,12 +74,12 @@ ResultadoCartaActiva CartaActiva::Calcular(const std::filesystem::path& archivo)
 }
 
 ResultadoCartaActiva CartaActiva::FijarMomentoTransito(const MomentoTransito& momento) {
-  const MomentoTransito anterior = momento_;
+  CartaActiva anterior = *this;
   momento_ = momento;
   try {
     CalcularTransito();
   } catch (const std::exception& e) {
-    momento_ = anterior;
+    *this = std::move(anterior);
     return {false, std::string("Error en el calculo: ") + e.what()};
   }
   return {true, {}};

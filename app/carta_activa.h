@@ -1,8 +1,9 @@
 #pragma once
 // The active chart of the main window: which chart of the data file it is,
-// whether it is loaded and computed, its natal chart and the transit chart
-// for the present transit moment. A new transit moment recomputes only the
-// transit chart, and only when it moved by 1e-9 day or more.
+// whether it is loaded and computed, and its calculation set (natal chart,
+// transit chart and directed frames) for the present transit moment. A new
+// transit moment recomputes only the transit chart and the frames derived
+// from it, and only when it moved by 1e-9 day or more.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "chart/registros_carta.h"
 #include "database/registros_datos.h"
+#include "timing/conjunto_calculo.h"
 
 namespace caelumetra::app {
 
@@ -34,8 +36,9 @@ class CartaActiva {
   bool Cargada() const { return cargada_; }
   bool Calculada() const { return calculada_; }
   const database::TCarta& Carta() const { return carta_; }
-  const chart::TCartaData& Natal() const { return natal_; }
-  const chart::TCartaData& Transito() const { return transito_; }
+  const timing::TCalculoCarta& Calculo() const { return calculo_; }
+  const chart::TCartaData& Natal() const { return calculo_.Natal; }
+  const chart::TCartaData& Transito() const { return calculo_.Transito; }
   const MomentoTransito& Momento() const { return momento_; }
 
   // Makes chart `id` of the data file the active one and computes it; on
@@ -43,22 +46,22 @@ class CartaActiva {
   ResultadoCartaActiva Cargar(const std::filesystem::path& archivo, std::int32_t id);
   // Computes the active chart when not yet computed.
   ResultadoCartaActiva Calcular(const std::filesystem::path& archivo);
-  // A new transit moment and place; the transit chart follows it.
+  // A new transit moment and place; the transit chart and the directions
+  // follow it.
   ResultadoCartaActiva FijarMomentoTransito(const MomentoTransito& momento);
 
  private:
-  // Recomputes the transit chart unless it is already that of the moment;
-  // the chart computation may throw the JPL reader's errors.
+  // Recomputes the transit chart unless it is already that of the moment,
+  // then the directions of a computed natal chart; the chart computation
+  // may throw the JPL reader's errors.
   void CalcularTransito();
 
   database::TCarta carta_;
   bool cargada_ = false;
   bool calculada_ = false;
-  chart::TCartaData natal_;
-  chart::TCartaData transito_;
+  timing::TCalculoCarta calculo_;
   MomentoTransito momento_;
-  // The moment the transit chart was computed for (NaN: none yet).
-  MomentoTransito momentoCalculado_;
+  MomentoTransito momentoCalculado_;  // the moment of the transit chart
   bool transitoCalculado_ = false;
 };
 

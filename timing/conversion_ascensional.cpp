@@ -31,6 +31,18 @@ Extended LongitudDesdeAscension(std::string_view lado, Extended polo, Extended o
   return chart::NormalizaAngulo(l * kRadianesAGrados);
 }
 
+std::optional<Extended> AscensionDeLongitud(std::string_view lado, Extended polo, Extended oblicuidad,
+                                            Extended longitud) {
+  if (!EsOrientalOSinMarca(lado)) polo = -polo;
+  const Extended l = longitud * kGradosARadianes;
+  const Extended e = oblicuidad * kGradosARadianes;
+  const Extended alfa = std::atan2(std::sin(l) * std::cos(e), std::cos(l));
+  const Extended x = std::tan(polo * kGradosARadianes) * std::sin(e) * std::sin(l) /
+                     std::sqrt(1 - std::sin(e) * std::sin(e) * std::sin(l) * std::sin(l));
+  if (!(std::fabs(x) <= 1)) return std::nullopt;
+  return chart::NormalizaAngulo((alfa - std::asin(x)) * kRadianesAGrados);
+}
+
 Extended CuspideDesdeAscension(Extended fraccion, Extended latitud, Extended oblicuidad, Extended ascension) {
   ascension = chart::NormalizaAngulo(ascension);
   Extended phi = latitud * kGradosARadianes;

@@ -3,6 +3,7 @@
 // (or sets) at a given oblique ascension (descension) under a pole, and the
 // topocentric cusp of a given ascensional cusp.
 
+#include <optional>
 #include <string_view>
 
 #include "chart/extended.h"
@@ -13,6 +14,12 @@ namespace caelumetra::timing {
 // `ascension`. A point marked other than "AO" (a western point, "DO") works
 // by oblique descension, which is the ascension under the negated pole.
 Extended LongitudDesdeAscension(std::string_view lado, Extended polo, Extended oblicuidad, Extended ascension);
+
+// The inverse: oblique ascension (descension for a point not marked "AO")
+// of the ecliptic degree `longitud` under `polo`; nullopt where the degree
+// never rises under that pole.
+std::optional<Extended> AscensionDeLongitud(std::string_view lado, Extended polo, Extended oblicuidad,
+                                            Extended longitud);
 
 // Topocentric ecliptic cusp, [0,360), of the ascensional cusp `ascension`
 // for a house whose pole has tan = `fraccion` x tan(latitude). Inside the

@@ -1,5 +1,7 @@
 #include "timing/direccion_primaria.h"
 
+#include <optional>
+
 #include "chart/angulos.h"
 #include "timing/conversion_ascensional.h"
 
@@ -30,8 +32,13 @@ MarcoDirigido DirigirPorArco(const chart::InfoPlanetas& puntos, const chart::Inf
   m.Planetas = puntos;
   for (int i = 1; i <= chart::kNumPuntos; ++i) {
     chart::RecPlaneta& p = m.Planetas[i];
+    // The ecliptic degree is directed from its own oblique ascension under
+    // the point's pole: a body off the ecliptic rises with another degree,
+    // and directing that one would move it by degrees at arc 0.
+    const std::optional<Extended> grado = AscensionDeLongitud(p.LadoOblicuo, p.Polo, oblicuidad, p.Longitud);
+    const Extended ascensionDelGrado = grado ? *grado : p.AscensionOblicua;
     p.AscensionOblicua = chart::NormalizaAngulo(p.AscensionOblicua + arco);
-    p.Longitud = LongitudDesdeAscension(p.LadoOblicuo, p.Polo, oblicuidad, p.AscensionOblicua);
+    p.Longitud = LongitudDesdeAscension(p.LadoOblicuo, p.Polo, oblicuidad, chart::NormalizaAngulo(ascensionDelGrado + arco));
   }
   m.CasasEclipticas.resize(kCompleto);
   m.CasasAscensionales.resize(kCompleto);

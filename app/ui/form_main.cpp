@@ -37,6 +37,7 @@
 #include "platform/configuracion.h"
 #include "platform/rutas.h"
 #include "platform/ui/dialogos.h"
+#include "timing/ui/listado_progresiones.h"
 
 #ifndef CAELUMETRA_BUILD
 #define CAELUMETRA_BUILD "local"
@@ -73,6 +74,10 @@ QAction* EntradaPendiente(QMenu* menu, const QString& caption) {
 }
 
 }  // namespace
+
+// "Natal Ascensional", "Transito Ascensional" and "Radix Transcurrido" are
+// shown in the ascensional frame, every other entry in the ecliptic one.
+bool MarcoAscensional(int entrada) { return entrada == 1 || entrada == 3 || entrada == 8; }
 
 QStringList EntradasRueda() {
   return {"Natal Ecliptica",          "Natal Ascensional",           "Transito Ecliptico",
@@ -165,10 +170,9 @@ void TFormMain::CrearMenus() {
   for (QAction* oculta : {separador, asistente, polich->menuAction(), rectificacion, prompt}) oculta->setVisible(false);
 
   QMenu* reportes = menuBar()->addMenu("&Reportes");
-  for (const char* c : {"Speculum", "Regencias / Ocupancias", "Control por Dispositores", "Listado de Progresiones",
-                        "Tabla de Vectores", "Efemerides por Mes / Año"}) {
-    EntradaPendiente(reportes, c);
-  }
+  for (const char* c : {"Speculum", "Regencias / Ocupancias", "Control por Dispositores"}) EntradaPendiente(reportes, c);
+  Entrada(reportes, "Listado de Progresiones", this, &TFormMain::MostrarProgresiones);
+  for (const char* c : {"Tabla de Vectores", "Efemerides por Mes / Año"}) EntradaPendiente(reportes, c);
   reportes->addAction("Panel de listados")->setVisible(false);
 
   QMenu* configuracion = menuBar()->addMenu("&Configuracion");
@@ -223,7 +227,8 @@ QWidget* TFormMain::CrearBarraBotones() {
   connect(botones_["sbsRuedaInt"], &QToolButton::clicked, this, &TFormMain::RuedaSimple);
   connect(botones_["sbsRuedaDoble"], &QToolButton::clicked, this, &TFormMain::RuedaDoble);
   connect(botones_["sbsPrinter"], &QToolButton::clicked, this, &TFormMain::Imprimir);
-  for (const char* pendiente : {"sbsAgenda", "sbsSpeculum", "sbsProgresiones", "sbsMatriz", "sbsRegencias",
+  connect(botones_["sbsProgresiones"], &QToolButton::clicked, this, &TFormMain::MostrarProgresiones);
+  for (const char* pendiente : {"sbsAgenda", "sbsSpeculum", "sbsMatriz", "sbsRegencias",
                                 "sbsDispositores", "sbsEfemerides", "sbsRevSolar", "sbsSetup"}) {
     botones_[pendiente]->setEnabled(false);
   }
@@ -290,7 +295,13 @@ void TFormMain::CrearVistas() {
   capas->addWidget(tablaExterna_);
   tablaExterna_->setVisible(false);
   vistas_->addTab(paginaRueda_, "Rueda");
+  listados_ = new QTabWidget(vistas_);
+  listados_->setObjectName("pcListados");
+  progresiones_ = new timing::ui::ListadoProgresiones(listados_);
+  listados_->addTab(progresiones_, "Listado de Progresiones");
+  vistas_->addTab(listados_, "Listados");
   setCentralWidget(vistas_);
+  connect(vistas_, &QTabWidget::currentChanged, this, &TFormMain::RefrescarListados);
 }
 
 QToolButton* TFormMain::Boton(const QString& nombre) const {
@@ -442,13 +453,38 @@ void TFormMain::SetTransitMoment(double tiempoUniversal, double latitud, double 
 }
 
 const chart::TCartaData* TFormMain::CartaDeRueda(int indice) const {
+  const timing::TCalculoCarta& c = carta_.Calculo();
+  if (indice == 2 || indice == 3) return &c.Transito;
+  if (!carta_.Calculada()) return nullptr;
   switch (indice) {
     case 0:
-    case 1: return carta_.Calculada() ? &carta_.Natal() : nullptr;
-    case 2:
-    case 3: return &carta_.Transito();
+    case 1: return &c.Natal;
+    case 4: return &c.DirPrimariaDirecta;
+    case 5: return &c.DirPrimariaConversa;
+    case 6: return &c.DirSecundaria;
+    case 7: return &c.ArcoSolar;
+    case 8: return &c.RadixTranscurrido;
     default: return nullptr;
   }
+}
+
+void TFormMain::RefrescarListados() {
+  if (vistas_->currentWidget() != listados_) return;
+  if (!carta_.Calculada()) {
+    progresiones_->Limpiar();
+    return;
+  }
+  try {
+    progresiones_->Mostrar(carta_.Calculo(), carta_.Carta().Nombre + " " + carta_.Carta().Apellidos);
+  } catch (const std::exception& e) {
+    DialogosActuales().Aviso(this, kTitulo, QTexto(std::string("Error en el calculo: ") + e.what()));
+  }
+}
+
+void TFormMain::MostrarProgresiones() {
+  vistas_->setCurrentWidget(listados_);
+  listados_->setCurrentWidget(progresiones_);
+  RefrescarListados();
 }
 
 void TFormMain::RefreshViews() {
@@ -460,10 +496,11 @@ void TFormMain::RefreshViews() {
   const chart::TCartaData* cartaExterna = CartaDeRueda(externa);
   QString tituloInterno = entradas[interna];
   if (carta_.Cargada() && interna < 2) tituloInterno += " | " + QTexto(carta_.Carta().Nombre + " " + carta_.Carta().Apellidos).trimmed();
-  tablaInterna_->Mostrar(tituloInterno, cartaInterna != nullptr ? *cartaInterna : vacia, interna % 2 == 1 || interna == 8);
-  tablaExterna_->Mostrar(entradas[externa], cartaExterna != nullptr ? *cartaExterna : vacia, externa % 2 == 1 || externa == 8);
+  tablaInterna_->Mostrar(tituloInterno, cartaInterna != nullptr ? *cartaInterna : vacia, MarcoAscensional(interna));
+  tablaExterna_->Mostrar(entradas[externa], cartaExterna != nullptr ? *cartaExterna : vacia, MarcoAscensional(externa));
   tablaExterna_->setVisible(rueda_doble_);
   ActualizarCuentaVectores();
+  RefrescarListados();
 }
 
 void TFormMain::ActualizarCuentaVectores() {
@@ -473,7 +510,7 @@ void TFormMain::ActualizarCuentaVectores() {
     filtro_->MostrarCuenta(0);
     return;
   }
-  const std::uint8_t marco = (interna % 2 == 1 || interna == 8) ? 1 : 0;
+  const std::uint8_t marco = MarcoAscensional(interna) ? 1 : 0;
   const chart::FiltroVector filtro = filtro_->Filtro();
   int cuenta = 0;
   for (const chart::RecVector& v : chart::CalcularVectores(carta->Planetas, carta->CasasEclipticas,
@@ -529,7 +566,7 @@ void TFormMain::AcercaDe() {
 }
 
 void TFormMain::Imprimir() {
-  // No view of this window can print yet.
+  // Printing (the report preview) is not part of the program yet, for no view.
   DialogosActuales().Aviso(this, kTitulo, "Impresion no disponible para esta vista.");
 }
 

@@ -18,6 +18,10 @@ class QLabel;
 class QTabWidget;
 class QToolButton;
 
+namespace caelumetra::timing::ui {
+class ListadoProgresiones;
+}
+
 namespace caelumetra::app::ui {
 
 class TCartasCrud;
@@ -61,6 +65,7 @@ class TFormMain : public QMainWindow {
   QToolButton* Boton(const QString& nombre) const;
   TTablaCarta* TablaInterna() const { return tablaInterna_; }
   TTablaCarta* TablaExterna() const { return tablaExterna_; }
+  timing::ui::ListadoProgresiones* Progresiones() const { return progresiones_; }
   const chart::RecTolerancias& Tolerancias() const { return tolerancias_; }
 
  public slots:
@@ -77,6 +82,7 @@ class TFormMain : public QMainWindow {
   void AcercaDe();
   void Imprimir();
   void EditarTolerancias();
+  void MostrarProgresiones();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -93,8 +99,9 @@ class TFormMain : public QMainWindow {
   void ActualizarLeyenda();
   void ActualizarCuentaVectores();
   void AjustarDatos();
-  // The chart and frame of a wheel list entry (nullptr when it has none).
+  // The chart of a wheel list entry (nullptr when it has none).
   const chart::TCartaData* CartaDeRueda(int indice) const;
+  void RefrescarListados();
 
   std::filesystem::path archivoDatos_;
   CartaActiva carta_;
@@ -113,6 +120,8 @@ class TFormMain : public QMainWindow {
   QWidget* paginaRueda_ = nullptr;
   TTablaCarta* tablaInterna_ = nullptr;
   TTablaCarta* tablaExterna_ = nullptr;
+  QTabWidget* listados_ = nullptr;
+  timing::ui::ListadoProgresiones* progresiones_ = nullptr;
   std::map<QString, QToolButton*> botones_;
 };
 

@@ -82,9 +82,11 @@ TCalculoCarta ConjuntoPara(const char* objetivo) {
   return c;
 }
 
-// Every point of a primary-direction frame sits where its natal oblique
-// ascension plus the arc falls under its own pole; its cusps are the houses
-// of the natal ARMC plus the arc.
+// Every point of a primary-direction frame keeps its natal oblique
+// ascension plus the arc in the ascensional frame, and in the ecliptic frame
+// sits at the degree whose oblique ascension under the point's pole is that
+// of its natal degree plus the arc; its cusps are the houses of the natal
+// ARMC plus the arc.
 void ComprobarPrimaria(const TCartaData& natal, const TCartaData& dirigida, Extended arco, const char* marco) {
   ASSERT_TRUE(chart::CartaCalculada(dirigida)) << marco;
   for (int i = 1; i <= 12; ++i) {
@@ -92,7 +94,10 @@ void ComprobarPrimaria(const TCartaData& natal, const TCartaData& dirigida, Exte
     const Extended ascension = chart::NormalizaAngulo(n.AscensionOblicua + arco);
     EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.Planetas[i].AscensionOblicua, ascension)), 0, 1e-12)
         << marco << " punto " << i;
-    const Extended esperada = LongitudPorBiseccion(ascension, n.Polo, natal.Oblicuidad, n.LadoOblicuo == "DO");
+    const bool occidental = n.LadoOblicuo == "DO";
+    const Extended delGrado = AscensionOblicuaDe(n.Longitud, n.Polo, natal.Oblicuidad, occidental);
+    const Extended esperada =
+        LongitudPorBiseccion(chart::NormalizaAngulo(delGrado + arco), n.Polo, natal.Oblicuidad, occidental);
     EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.Planetas[i].Longitud, esperada)), 0, 1e-9)
         << marco << " punto " << i;
     EXPECT_EQ(dirigida.Planetas[i].Polo, n.Polo);
@@ -217,16 +222,14 @@ TEST(CalcularDirecciones, ObjetivoIgualAlNacimiento) {
   // Arc 0: the ascensional frame and the cusps are the natal ones.
   ComprobarPrimaria(natal, c.DirPrimariaDirecta, 0, "directa");
   ComprobarPrimaria(natal, c.DirPrimariaConversa, 0, "conversa");
-  for (const int i : {chart::kNodo, chart::kFortuna}) {
-    // Points on the ecliptic come back to their own longitude...
-    EXPECT_NEAR(static_cast<double>(Diferencia(c.DirPrimariaDirecta.Planetas[i].Longitud, natal.Planetas[i].Longitud)), 0,
-                1e-9);
+  // Every point comes back to its own longitude, those off the ecliptic
+  // too (the Moon at -3.8 of latitude, Pluto at -11).
+  for (int i = 1; i <= 12; ++i) {
+    for (const TCartaData* marco : {&c.DirPrimariaDirecta, &c.DirPrimariaConversa}) {
+      EXPECT_NEAR(static_cast<double>(Diferencia(marco->Planetas[i].Longitud, natal.Planetas[i].Longitud)), 0, 1e-9)
+          << i;
+    }
   }
-  // ...while a point off the ecliptic directs to the ecliptic degree that
-  // rises with it under its pole (the Moon at -3.8 of latitude).
-  EXPECT_GT(std::fabs(Diferencia(c.DirPrimariaDirecta.Planetas[chart::kLuna].Longitud,
-                                 natal.Planetas[chart::kLuna].Longitud)),
-            1);
   // The progressed moment is the birth itself; the progressed chart and the
   // solar arc (arc 0) give the natal positions.
   const auto fecha = FechaDireccionSecundaria(natal, c.MomentoTransito);

@@ -18,6 +18,7 @@
 #include "app/ui/pagina_cartas.h"
 #include "app/ui/tabla_carta.h"
 #include "app/ui/ventana_filtro.h"
+#include "timing/ui/listado_progresiones.h"
 #include "platform/archivo_ini.h"
 #include "platform/configuracion.h"
 #include "tests/comun/carpeta_temporal.h"
@@ -167,6 +168,51 @@ TEST_F(VentanaPrincipal, CargaFallidaConservaLaCartaAnterior) {
   EXPECT_EQ(dialogos.UltimoTexto(), "Lugar geografico no encontrado (LocID=7).");
   EXPECT_EQ(v.ActiveChart().Id, 1);
   EXPECT_TRUE(v.Activa().Calculada());
+}
+
+TEST_F(VentanaPrincipal, MarcosDeLasRuedasYListadoDeProgresiones) {
+  TFormMain v(Muestra());
+  const int einstein = IdDe(v, "Einstein");
+  ASSERT_TRUE(v.LoadActiveChart(einstein));
+  // The death at Princeton as the transit moment (18 April 1955, 05:15 UT).
+  v.SetTransitMoment(20197.21875, 40.35, 74.66);
+  const timing::TCalculoCarta& c = v.Activa().Calculo();
+  EXPECT_EQ(c.MomentoTransito, 20197.21875);
+  EXPECT_EQ(c.Transito.Latitud, 40.35);
+  ASSERT_TRUE(chart::CartaCalculada(c.DirPrimariaDirecta));
+  // Each wheel entry shows its frame of the calculation set.
+  const struct {
+    int entrada;
+    const chart::TCartaData* carta;
+    bool ascensional;
+  } kMarcos[] = {{0, &c.Natal, false},           {1, &c.Natal, true},
+                 {3, &c.Transito, true},         {4, &c.DirPrimariaDirecta, false},
+                 {5, &c.DirPrimariaConversa, false}, {6, &c.DirSecundaria, false},
+                 {7, &c.ArcoSolar, false},       {8, &c.RadixTranscurrido, true}};
+  for (const auto& m : kMarcos) {
+    v.RuedaInterna()->setCurrentIndex(m.entrada);
+    const chart::RecPlaneta& sol = m.carta->Planetas[chart::kSol];
+    const double esperado = static_cast<double>(m.ascensional ? sol.AscensionOblicua : sol.Longitud);
+    EXPECT_NEAR(v.TablaInterna()->Tabla()->item(0, 2)->text().toDouble(), esperado, 1e-6) << m.entrada;
+    EXPECT_TRUE(v.TablaInterna()->Titulo()->text().startsWith(EntradasRueda()[m.entrada]));
+  }
+
+  v.Boton("sbsProgresiones")->click();
+  timing::ui::ListadoProgresiones* lista = v.Progresiones();
+  EXPECT_TRUE(lista->isVisible() || v.Vistas()->currentIndex() == 1);
+  ASSERT_TRUE(lista->Lleno());
+  EXPECT_TRUE(lista->Titulo()->text().startsWith("Listado de Progresiones | Albert Einstein"));
+  EXPECT_TRUE(lista->Informacion()->text().contains("Edad: 76"));
+  // A later transit moment: natal kept, directions follow.
+  const double natal = c.Natal.DiaJulianoEfemerides;
+  v.SetTransitMoment(20197.21875 + 365.25, 40.35, 74.66);
+  EXPECT_EQ(c.Natal.DiaJulianoEfemerides, natal);
+  EXPECT_TRUE(lista->Informacion()->text().contains("Edad: 77"));
+  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
+  v.resize(1500, 950);
+  EXPECT_TRUE(v.grab().save(CAELUMETRA_CAPTURAS "/listado_progresiones_ventana.png"));
+  v.Accion("Listado de Progresiones")->trigger();
+  EXPECT_EQ(v.Vistas()->currentIndex(), 1);
 }
 
 TEST_F(VentanaPrincipal, IntercambiarRuedas) {
