@@ -4,6 +4,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# ccache keys on paths relative to the checkout, so a fresh clone elsewhere
+# reuses what an earlier build compiled.
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: deps configure build run test bench clean
 

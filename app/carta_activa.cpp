@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "chart/calculo_carta.h"
+#include "chart/carta_de_instante.h"
 #include "database/cargar_carta.h"
 #include "database/cartas.h"
 #include "database/lugares.h"
@@ -11,17 +12,6 @@
 
 namespace caelumetra::app {
 namespace {
-
-chart::TCartaData EntradaDeMomento(const MomentoTransito& m) {
-  chart::TCartaData entrada;
-  entrada.TiempoUniversal = m.tiempoUniversal;
-  entrada.FechaCivil = std::trunc(m.tiempoUniversal);
-  entrada.HoraCivil = std::fabs(m.tiempoUniversal - std::trunc(m.tiempoUniversal));
-  entrada.Latitud = m.latitud;
-  entrada.Longitud = m.longitud;
-  entrada.InterruptorDeltaT = 1.0;
-  return entrada;
-}
 
 bool MismoMomento(const MomentoTransito& a, const MomentoTransito& b) {
   return std::fabs(a.tiempoUniversal - b.tiempoUniversal) < 1e-9 && a.latitud == b.latitud &&
@@ -34,7 +24,8 @@ CartaActiva::CartaActiva(double momentoInicio) : momento_{momentoInicio, 0, 0} {
 
 void CartaActiva::CalcularTransito() {
   if (!transitoCalculado_ || !MismoMomento(momento_, momentoCalculado_)) {
-    chart::CalcularCarta(EntradaDeMomento(momento_), calculo_.Transito);
+    chart::CalcularCarta(chart::CartaDeTiempoUniversal(momento_.tiempoUniversal, momento_.latitud, momento_.longitud),
+                         calculo_.Transito);
     calculo_.MomentoTransito = momento_.tiempoUniversal;
     calculo_.LatitudTransito = momento_.latitud;
     calculo_.LongitudTransito = momento_.longitud;

@@ -42,6 +42,17 @@ ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona
   return r;
 }
 
+TCartaData CartaDeTiempoUniversal(double tiempoUniversal, double latitud, double longitudOeste) {
+  TCartaData c;
+  c.TiempoUniversal = tiempoUniversal;
+  c.FechaCivil = std::trunc(tiempoUniversal);
+  c.HoraCivil = static_cast<double>(FraccionDelDia(tiempoUniversal));
+  c.Latitud = latitud;
+  c.Longitud = longitudOeste;
+  c.InterruptorDeltaT = 1.0;
+  return c;
+}
+
 InstanteCivil InstanteUniversalDeCarta(const TCartaData& carta) {
   const FechaHora f = DecodificarFechaHora(carta.TiempoUniversal);
   InstanteCivil i;

@@ -22,6 +22,10 @@ struct ResultadoCartaDeInstante {
 ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona, double latitud,
                                          double longitudOeste);
 
+// The input fields of a chart at a universal-time date-time value and a
+// place (zone 0): the transit charts.
+TCartaData CartaDeTiempoUniversal(double tiempoUniversal, double latitud, double longitudOeste);
+
 // The chart's universal time as a civil instant (its astronomical year
 // restored for dates before year 1).
 InstanteCivil InstanteUniversalDeCarta(const TCartaData& carta);

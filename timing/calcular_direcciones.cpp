@@ -1,10 +1,10 @@
 #include "timing/calcular_direcciones.h"
 
-#include <cmath>
 #include <utility>
 
 #include "chart/angulos.h"
 #include "chart/calculo_carta.h"
+#include "chart/carta_de_instante.h"
 #include "timing/arco_solar.h"
 #include "timing/direccion_primaria.h"
 #include "timing/direccion_secundaria.h"
@@ -13,17 +13,6 @@
 
 namespace caelumetra::timing {
 namespace {
-
-chart::TCartaData EntradaTransito(const TCalculoCarta& c) {
-  chart::TCartaData e;
-  e.TiempoUniversal = c.MomentoTransito;
-  e.FechaCivil = std::trunc(c.MomentoTransito);
-  e.HoraCivil = std::fabs(c.MomentoTransito - std::trunc(c.MomentoTransito));
-  e.Latitud = c.LatitudTransito;
-  e.Longitud = c.LongitudTransito;
-  e.InterruptorDeltaT = 1.0;
-  return e;
-}
 
 void VaciarDerivados(TCalculoCarta& c, bool conservarTransito) {
   if (!conservarTransito) c.Transito = {};
@@ -42,7 +31,10 @@ void CalcularDirecciones(TCalculoCarta& c, bool conservarTransito) {
     VaciarDerivados(c, conservarTransito);
     return;
   }
-  if (!conservarTransito) chart::CalcularCarta(EntradaTransito(c), c.Transito);
+  if (!conservarTransito) {
+    chart::CalcularCarta(chart::CartaDeTiempoUniversal(c.MomentoTransito, c.LatitudTransito, c.LongitudTransito),
+                         c.Transito);
+  }
   const MomentoCarta nacimiento = NacimientoDeLista(natal);
   const auto& puntos = natal.Planetas;
   const auto& ecl = natal.CasasEclipticas;

@@ -1,49 +1,7 @@
 # Run by CTest: cmake -DCLI=... -DCARPETA=... -DMUESTRA=... -P cli_calculos.cmake
 # The program folder is an empty temporary one: no settings, no JPL files.
 
-set(ENV{CAELUMETRA_HOME} ${CARPETA})
-file(REMOVE_RECURSE ${CARPETA})
-file(MAKE_DIRECTORY ${CARPETA})
-
-function(cli salida)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
-  if(NOT codigo EQUAL 0)
-    message(FATAL_ERROR "caelumetra-cli ${ARGN} -> ${codigo}: ${error}")
-  endif()
-  set(${salida} "${texto}" PARENT_SCOPE)
-endfunction()
-
-# The command fails with exit status `esperado`, a message on stderr and
-# nothing on stdout.
-function(falla esperado)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
-  if(NOT codigo EQUAL ${esperado} OR error STREQUAL "" OR NOT texto STREQUAL "")
-    message(FATAL_ERROR "se esperaba ${esperado} de caelumetra-cli ${ARGN}: ${codigo} '${texto}' '${error}'")
-  endif()
-endfunction()
-
-# minimo <= the JSON number at the path <= maximo (CMake compares reals but
-# cannot subtract them).
-function(entre json minimo maximo)
-  string(JSON valor GET "${json}" ${ARGN})
-  if(valor LESS ${minimo} OR valor GREATER ${maximo})
-    message(FATAL_ERROR "${ARGN}: ${valor} fuera de [${minimo}, ${maximo}]")
-  endif()
-endfunction()
-
-function(igual json esperado)
-  string(JSON valor GET "${json}" ${ARGN})
-  if(NOT valor STREQUAL "${esperado}")
-    message(FATAL_ERROR "${ARGN}: '${valor}' en lugar de '${esperado}'")
-  endif()
-endfunction()
-
-function(longitud json esperada)
-  string(JSON n LENGTH "${json}" ${ARGN})
-  if(NOT n EQUAL ${esperada})
-    message(FATAL_ERROR "${ARGN}: ${n} elementos en lugar de ${esperada}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../comun/cli_prueba.cmake)
 
 # tiempo: Delta T at J2000 is 63.83 s; the equation of time is about -3.3 min.
 cli(t tiempo --ut 2000-01-01T12:00:00)

@@ -1,29 +1,6 @@
 # Run by CTest: cmake -DCLI=... -DCARPETA=... -DMUESTRA=... -P cli_archivo.cmake
 
-function(cli salida)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
-  if(NOT codigo EQUAL 0)
-    message(FATAL_ERROR "caelumetra-cli ${ARGN} -> ${codigo}: ${error}")
-  endif()
-  set(${salida} "${texto}" PARENT_SCOPE)
-endfunction()
-
-function(rechazada)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
-  if(NOT codigo EQUAL 1 OR error STREQUAL "" OR NOT texto STREQUAL "")
-    message(FATAL_ERROR "se esperaba un rechazo (1) de caelumetra-cli ${ARGN}: ${codigo} '${texto}' '${error}'")
-  endif()
-endfunction()
-
-function(igual json clave esperado)
-  string(JSON valor GET "${json}" ${clave})
-  if(NOT valor STREQUAL "${esperado}")
-    message(FATAL_ERROR "${clave}: '${valor}' en lugar de '${esperado}'")
-  endif()
-endfunction()
-
-file(REMOVE_RECURSE ${CARPETA})
-file(MAKE_DIRECTORY ${CARPETA})
+include(${CMAKE_CURRENT_LIST_DIR}/../comun/cli_prueba.cmake)
 set(F ${CARPETA}/prueba.clm)
 
 cli(r archivo crear ${F})
@@ -32,40 +9,40 @@ string(JSON lugar GET "${r}" id)
 cli(r archivo crear-carta ${F} --nombre "Ernesto" --apellidos "Sábato" --lugar ${lugar}
       --local 1911-06-24T04:15:30.250 --modo HL --sexo 1)
 string(JSON id GET "${r}" id)
-igual("${r}" zona -3.0)
+igual("${r}" -3.0 zona)
 cli(r archivo crear-carta ${F} --nombre "Aristóteles" --apellidos "de Estagira" --lugar ${lugar}
       --local -0383-05-10T12:00:00 --modo LMT --sexo 1)
 string(JSON idAntiguo GET "${r}" id)
 
 cli(carta archivo carta ${F} --id ${id})
-igual("${carta}" nombre "Ernesto")
-igual("${carta}" apellidos "Sábato")
-igual("${carta}" sexo 1)
-igual("${carta}" lugar ${lugar})
-igual("${carta}" nombre_lugar "Rojas")
-igual("${carta}" pais "Argentina")
-igual("${carta}" fecha_local "1911-06-24T04:15:30.250")
-igual("${carta}" modo "HL")
-igual("${carta}" zona -3.0)
-igual("${carta}" lmt 0)
+igual("${carta}" "Ernesto" nombre)
+igual("${carta}" "Sábato" apellidos)
+igual("${carta}" 1 sexo)
+igual("${carta}" ${lugar} lugar)
+igual("${carta}" "Rojas" nombre_lugar)
+igual("${carta}" "Argentina" pais)
+igual("${carta}" "1911-06-24T04:15:30.250" fecha_local)
+igual("${carta}" "HL" modo)
+igual("${carta}" -3.0 zona)
+igual("${carta}" 0 lmt)
 cli(carta archivo carta ${F} --id ${idAntiguo})
-igual("${carta}" fecha_local "-0383-05-10T12:00:00")
-igual("${carta}" modo "LMT")
-igual("${carta}" lmt 1)
+igual("${carta}" "-0383-05-10T12:00:00" fecha_local)
+igual("${carta}" "LMT" modo)
+igual("${carta}" 1 lmt)
 
 # Refusals exit with 1 and a message, and leave the file as it was.
 file(READ ${F} antes HEX)
-rechazada(archivo crear-carta ${F} --nombre "Jâne" --apellidos "Doe" --lugar ${lugar}
+falla(1 archivo crear-carta ${F} --nombre "Jâne" --apellidos "Doe" --lugar ${lugar}
           --local 1990-01-01T00:00:00 --modo HL)
-rechazada(archivo crear-carta ${F} --nombre "Иван" --apellidos "Doe" --lugar ${lugar}
+falla(1 archivo crear-carta ${F} --nombre "Иван" --apellidos "Doe" --lugar ${lugar}
           --local 1990-01-01T00:00:00 --modo HL)
-rechazada(archivo crear-carta ${F} --nombre "Juan" --apellidos "Doe" --lugar 99
+falla(1 archivo crear-carta ${F} --nombre "Juan" --apellidos "Doe" --lugar 99
           --local 1990-01-01T00:00:00 --modo HL)
-rechazada(archivo crear-carta ${F} --nombre "Juan" --apellidos "Doe" --lugar ${lugar}
+falla(1 archivo crear-carta ${F} --nombre "Juan" --apellidos "Doe" --lugar ${lugar}
           --local 1500-02-29T00:00:00 --modo HL)
-rechazada(archivo crear-lugar ${F} --pais "Україна" --nombre "Kiev" --lat=50 --lon=-30 --zona=2)
-rechazada(archivo borrar-lugar ${F} --id ${lugar})
-rechazada(archivo crear ${F})
+falla(1 archivo crear-lugar ${F} --pais "Україна" --nombre "Kiev" --lat=50 --lon=-30 --zona=2)
+falla(1 archivo borrar-lugar ${F} --id ${lugar})
+falla(1 archivo crear ${F})
 file(READ ${F} despues HEX)
 if(NOT antes STREQUAL despues)
   message(FATAL_ERROR "un rechazo cambio el archivo")

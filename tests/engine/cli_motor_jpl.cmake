@@ -3,31 +3,13 @@
 # a file of <program folder>/jpl covers it with its margins (a day before,
 # Pluto's retrograde step of 9.7 days after), "VSOP87" elsewhere.
 
-set(ENV{CAELUMETRA_HOME} ${CARPETA})
-file(REMOVE_RECURSE ${CARPETA})
-file(MAKE_DIRECTORY ${CARPETA})
-
-function(cli salida)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
-  if(NOT codigo EQUAL 0)
-    message(FATAL_ERROR "caelumetra-cli ${ARGN} -> ${codigo}: ${error}")
-  endif()
-  set(${salida} "${texto}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../comun/cli_prueba.cmake)
 
 function(motor esperado)
   cli(r ${ARGN})
   string(JSON valor GET "${r}" motor)
   if(NOT valor STREQUAL esperado)
     message(FATAL_ERROR "caelumetra-cli ${ARGN}: motor '${valor}' en lugar de '${esperado}'")
-  endif()
-endfunction()
-
-# minimo <= the JSON number at the path <= maximo.
-function(entre json minimo maximo)
-  string(JSON valor GET "${json}" ${ARGN})
-  if(valor LESS ${minimo} OR valor GREATER ${maximo})
-    message(FATAL_ERROR "${ARGN}: ${valor} fuera de [${minimo}, ${maximo}]")
   endif()
 endfunction()
 

@@ -2,39 +2,7 @@
 # caelumetra-cli direcciones end to end, in an empty program folder (no
 # settings, no JPL files: the analytical ephemeris).
 
-set(ENV{CAELUMETRA_HOME} ${CARPETA})
-file(REMOVE_RECURSE ${CARPETA})
-file(MAKE_DIRECTORY ${CARPETA})
-
-function(cli salida)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
-  if(NOT codigo EQUAL 0)
-    message(FATAL_ERROR "caelumetra-cli ${ARGN} -> ${codigo}: ${error}")
-  endif()
-  set(${salida} "${texto}" PARENT_SCOPE)
-endfunction()
-
-# Exit status `esperado`, a message on stderr and nothing on stdout.
-function(falla esperado)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
-  if(NOT codigo EQUAL ${esperado} OR error STREQUAL "" OR NOT texto STREQUAL "")
-    message(FATAL_ERROR "se esperaba ${esperado} de caelumetra-cli ${ARGN}: ${codigo} '${texto}' '${error}'")
-  endif()
-endfunction()
-
-function(entre json minimo maximo)
-  string(JSON valor GET "${json}" ${ARGN})
-  if(valor LESS ${minimo} OR valor GREATER ${maximo})
-    message(FATAL_ERROR "${ARGN}: ${valor} fuera de [${minimo}, ${maximo}]")
-  endif()
-endfunction()
-
-function(igual json esperado)
-  string(JSON valor GET "${json}" ${ARGN})
-  if(NOT valor STREQUAL "${esperado}")
-    message(FATAL_ERROR "${ARGN}: '${valor}' en lugar de '${esperado}'")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../comun/cli_prueba.cmake)
 
 # Einstein (sample chart 1) at his death, 1955-04-18 06:15 UT, transit in
 # Princeton. 27793 whole days give a primary arc of 75.00255 degrees; the
