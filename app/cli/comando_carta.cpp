@@ -6,7 +6,7 @@
 #include "app/cli/comandos.h"
 #include "app/cli/entrada_carta.h"
 #include "app/cli/json_carta.h"
-#include "chart/aspectos.h"
+#include "chart/tipos_vector.h"
 #include "chart/calculo_carta.h"
 #include "chart/carta_de_instante.h"
 #include "chart/instante_iso.h"

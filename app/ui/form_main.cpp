@@ -22,7 +22,7 @@
 #include "app/ui/presentacion.h"
 #include "app/ui/tabla_carta.h"
 #include "app/ui/ventana_filtro.h"
-#include "chart/aspectos.h"
+#include "chart/tipos_vector.h"
 #include "chart/fecha_hora.h"
 #include "chart/tolerancias.h"
 #include "chart/ui/dialogo_tolerancias.h"

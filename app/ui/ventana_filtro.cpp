@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "chart/aspectos.h"
+#include "chart/tipos_vector.h"
 #include "chart/nombres.h"
 
 namespace caelumetra::app::ui {

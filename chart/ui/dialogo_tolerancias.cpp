@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "chart/aspectos.h"
+#include "chart/tipos_vector.h"
 #include "chart/tolerancias.h"
 #include "platform/archivo_ini.h"
 #include "platform/configuracion.h"

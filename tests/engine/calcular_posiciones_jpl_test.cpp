@@ -28,20 +28,13 @@ namespace caelumetra::engine {
 namespace {
 
 using pruebas::CarpetaTemporal;
+using pruebas::DiferenciaSegundos;
 
 // 1985-01-05 .. 2015-01-19 (TT): 342 blocks of 32 days.
 constexpr double kInicio = 2446070.5;
 constexpr int kBloques = 342;
 constexpr double kFin = kInicio + 32.0 * kBloques;
 constexpr double kKilometrosPorUA = 149597870.7;
-
-// Signed difference of two angles in arc seconds, the short way round.
-double Segundos(Extended a, double b) {
-  double d = std::fmod(double(a) - b, 360.0);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d * 3600;
-}
 
 class PosicionesJPL : public ::testing::Test {
  protected:
@@ -143,16 +136,16 @@ TEST_F(PosicionesJPL, AparentesContraReferencia) {
     // The mean node with the file's nutation, libswe's with its own (the
     // same IAU 2000B the file was fitted to): only the node's polynomials
     // differ (measured 0.04").
-    EXPECT_NEAR(Segundos(cuerpos[chart::kNodo].Longitud, pruebas::NodoMedioReferencia(jd)), 0, 0.1) << jd;
+    EXPECT_NEAR(DiferenciaSegundos(cuerpos[chart::kNodo].Longitud, pruebas::NodoMedioReferencia(jd)), 0, 0.1) << jd;
     for (int k = chart::kSol; k <= chart::kPluton; ++k) {
       SCOPED_TRACE(testing::Message() << "cuerpo " << k << " JD " << jd);
       const pruebas::PosicionReferencia r = pruebas::PosicionConAberracion(k - 1, jd);
       const pruebas::EcuatorialesReferencia e = pruebas::EcuatorialesConAberracion(k - 1, jd);
       const chart::RecPlaneta& p = cuerpos[k];
-      EXPECT_NEAR(Segundos(p.Longitud, r.longitud) * std::cos(r.latitud * kGradosARadianes), 0, kLongitud);
+      EXPECT_NEAR(DiferenciaSegundos(p.Longitud, r.longitud) * std::cos(r.latitud * kGradosARadianes), 0, kLongitud);
       EXPECT_NEAR(double(p.Latitud - r.latitud) * 3600, 0, kLatitud);
       EXPECT_NEAR(double(p.Distancia) / r.distancia - 1, 0, kDistancia);
-      EXPECT_NEAR(Segundos(p.AscensionRecta, e.ascensionRecta) * std::cos(e.declinacion * kGradosARadianes), 0,
+      EXPECT_NEAR(DiferenciaSegundos(p.AscensionRecta, e.ascensionRecta) * std::cos(e.declinacion * kGradosARadianes), 0,
                   kEcuatorial);
       EXPECT_NEAR(double(p.Declinacion - e.declinacion) * 3600, 0, kEcuatorial);
     }
@@ -173,7 +166,7 @@ TEST_F(PosicionesJPL, RetrogradosComoLaReferencia) {
     EXPECT_EQ(cuerpos[chart::kNodo].Retrogrado, 1);
     for (int k = chart::kMercurio; k <= chart::kPluton; ++k) {
       const double despues = jd + double(PasoRetrogradacion(k));
-      const double movimiento = Segundos(pruebas::PosicionConAberracion(k - 1, despues).longitud,
+      const double movimiento = DiferenciaSegundos(pruebas::PosicionConAberracion(k - 1, despues).longitud,
                                          pruebas::PosicionConAberracion(k - 1, jd).longitud);
       if (std::fabs(movimiento) < 4) continue;
       EXPECT_EQ(cuerpos[k].Retrogrado, movimiento < 0 ? 1 : 0) << "cuerpo " << k << " JD " << jd;
@@ -210,7 +203,7 @@ TEST_F(PosicionesJPL, GeometricasYAparentes) {
     // Aberration moves every body but the Moon, by up to 20.5"/cos(beta).
     EXPECT_EQ(aparentes[chart::kLuna].Longitud, geometricas[chart::kLuna].Longitud);
     for (int k : {chart::kSol, chart::kMercurio, chart::kJupiter, chart::kPluton}) {
-      const double desplazamiento = std::fabs(Segundos(aparentes[k].Longitud, double(geometricas[k].Longitud)));
+      const double desplazamiento = std::fabs(DiferenciaSegundos(aparentes[k].Longitud, double(geometricas[k].Longitud)));
       EXPECT_GT(desplazamiento, k == chart::kSol ? 20 : 0.01) << k;
       EXPECT_LT(desplazamiento * std::cos(double(geometricas[k].Latitud) * kGradosARadianes), 21) << k;
     }
@@ -248,8 +241,8 @@ TEST_F(PosicionesJPL, AberracionContraLaRigurosa) {
       SCOPED_TRACE(testing::Message() << "cuerpo " << k << " JD " << jd);
       const pruebas::PosicionReferencia con = pruebas::PosicionConAberracion(k - 1, jd);
       const pruebas::PosicionReferencia sin = pruebas::PosicionSinAberracion(k - 1, jd);
-      const double nuestra = Segundos(aparentes[k].Longitud, double(geometricas[k].Longitud));
-      const double rigurosa = Segundos(con.longitud, sin.longitud);
+      const double nuestra = DiferenciaSegundos(aparentes[k].Longitud, double(geometricas[k].Longitud));
+      const double rigurosa = DiferenciaSegundos(con.longitud, sin.longitud);
       EXPECT_NEAR((nuestra - rigurosa) * std::cos(con.latitud * kGradosARadianes), 0, 0.03);
       EXPECT_NEAR(double(aparentes[k].Latitud - geometricas[k].Latitud) * 3600 - (con.latitud - sin.latitud) * 3600, 0,
                   0.01);
@@ -283,7 +276,7 @@ TEST_F(PosicionesJPL, ConcuerdaConLaTeoriaAnalitica) {
       SCOPED_TRACE(testing::Message() << "cuerpo " << k << " JD " << jd);
       const Tolerancia& t = tolerancias[k - 1];
       const double cosB = std::cos(double(jpl[k].Latitud) * kGradosARadianes);
-      EXPECT_NEAR(Segundos(jpl[k].Longitud, double(analiticas[k].Longitud)) * cosB, 0, t.longitud);
+      EXPECT_NEAR(DiferenciaSegundos(jpl[k].Longitud, double(analiticas[k].Longitud)) * cosB, 0, t.longitud);
       EXPECT_NEAR(double(jpl[k].Latitud - analiticas[k].Latitud) * 3600, 0, t.latitud);
       // Distances: the analytical Moon in km, Pluto's and the node's 0.
       if (t.distancia == 0) continue;

@@ -4,6 +4,7 @@
 // supplies the vectors from which a realistic DE file is fitted, and the
 // apparent positions that the reader's results are compared with.
 
+#include <cmath>
 #include <string>
 
 #include "tests/engine/archivo_jpl_prueba.h"
@@ -15,6 +16,15 @@ namespace caelumetra::pruebas {
 // sub-intervals: barycentric bodies, geocentric Moon and Earth-Moon
 // barycentre in km on the ICRF equator, nutations (IAU 2000B) in radians.
 std::string ArchivoJPLDeReferencia(double inicio, int bloques);
+
+// Signed difference of two longitudes in arc seconds, the short way round,
+// in (-648000, 648000].
+inline double DiferenciaSegundos(long double a, double b) {
+  double d = std::fmod(static_cast<double>(a) - b, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d * 3600;
+}
 
 struct PosicionReferencia {
   double longitud = 0;   // degrees, true ecliptic and equinox of date

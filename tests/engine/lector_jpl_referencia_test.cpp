@@ -22,19 +22,12 @@ namespace caelumetra::engine {
 namespace {
 
 using pruebas::CarpetaTemporal;
+using pruebas::DiferenciaSegundos;
 
 // 1985-01-05 .. 2015-01-19 (TT): 342 blocks of 32 days.
 constexpr double kInicio = 2446070.5;
 constexpr int kBloques = 342;
 constexpr double kFin = kInicio + 32.0 * kBloques;
-
-// Signed difference of two longitudes in arc seconds, in (-648000, 648000].
-double DiferenciaSegundos(Extended a, double b) {
-  double d = std::fmod(double(a) - b, 360.0);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d * 3600;
-}
 
 class LectorJPLReferencia : public ::testing::Test {
  protected:

@@ -1,4 +1,4 @@
-#include "chart/aspectos.h"
+#include "chart/tipos_vector.h"
 
 #include <array>
 #include <cstdio>
