@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/aspectos.h"
+#include "chart/tipos_vector.h"
 #include "chart/speculum.h"
 
 namespace caelumetra::chart {

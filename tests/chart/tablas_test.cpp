@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chart/aspectos.h"
+#include "chart/tipos_vector.h"
 #include "chart/colores.h"
 #include "chart/dignidades.h"
 #include "chart/nombres.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/aspectos.h"
+#include "chart/tipos_vector.h"
 #include "chart/tolerancias.h"
 #include "tests/comun/carpeta_temporal.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/aspectos.h"
+#include "chart/tipos_vector.h"
 #include "chart/tolerancias.h"
 #include "platform/configuracion.h"
 #include "tests/comun/carpeta_temporal.h"
