@@ -65,6 +65,7 @@ ResultadoCartaActiva CartaActiva::Calcular(const std::filesystem::path& archivo)
 }
 
 ResultadoCartaActiva CartaActiva::FijarMomentoTransito(const MomentoTransito& momento) {
+  if (transitoCalculado_ && MismoMomento(momento, momentoCalculado_)) return {true, {}};
   CartaActiva anterior = *this;
   momento_ = momento;
   try {
