@@ -39,3 +39,21 @@ function(caelumetra_prueba carpeta)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# caelumetra_prueba_cli(<test> <script> [-DNAME=value ...])
+# A caelumetra-cli end-to-end script of the current tests folder, run by
+# CTest with cmake -P; it gets CLI (the program), CARPETA (a program folder
+# of its own), MUESTRA (the sample data file) and the extra definitions. The
+# helpers are in tests/comun/cli_prueba.cmake.
+function(caelumetra_prueba_cli nombre guion)
+  if(NOT TARGET caelumetra-cli)
+    return()
+  endif()
+  add_test(NAME ${nombre}
+    COMMAND ${CMAKE_COMMAND}
+      -DCLI=$<TARGET_FILE:caelumetra-cli>
+      -DCARPETA=${CMAKE_CURRENT_BINARY_DIR}/${nombre}
+      -DMUESTRA=${PROJECT_SOURCE_DIR}/samples/BaseDatosCaelumetra.clm
+      ${ARGN}
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/${guion})
+endfunction()
