@@ -196,13 +196,17 @@ Json Cartas(const OpcionesArchivo& o) {
   return lista;
 }
 
+// The chart of the id, or the refusal that names it.
+TPersona PersonaExistente(const LecturaDatos& lectura, const TAgeLocationList& lugares, std::int32_t id) {
+  TPersona p;
+  if (!LeerPersona(lectura.lineas, id, lugares, p)) throw EntradaRechazada(NoExiste("la carta", id).mensaje);
+  return p;
+}
+
 Json Carta(const OpcionesArchivo& o) {
   const LecturaDatos lectura = Leer(o.archivo);
   const TAgeLocationList lugares = Lugares(lectura.lineas);
-  TPersona p;
-  if (!LeerPersona(lectura.lineas, o.id, lugares, p)) {
-    throw EntradaRechazada(NoExiste("la carta", o.id).mensaje);
-  }
+  const TPersona p = PersonaExistente(lectura, lugares, o.id);
   return JsonCarta(o.id, p, lugares);
 }
 
@@ -287,10 +291,7 @@ std::string EstadoDeSuceso(const OpcionesArchivo& o, const chart::FechaHora& f) 
 Json CrearSuceso(const OpcionesArchivo& o) {
   const LecturaDatos lectura = Leer(o.archivo);
   const TAgeLocationList lugares = Lugares(lectura.lineas);
-  TPersona p;
-  if (!LeerPersona(lectura.lineas, o.id, lugares, p)) {
-    throw EntradaRechazada(NoExiste("la carta", o.id).mensaje);
-  }
+  TPersona p = PersonaExistente(lectura, lugares, o.id);
   const chart::FechaHora f = FechaHoraLocal(o.local);
   const auto dias = chart::CodificarFechaHora(f);
   if (!dias) throw EntradaRechazada("La fecha " + o.local + " no se puede guardar: el archivo de datos numera los "

@@ -26,6 +26,12 @@ inline double DiferenciaSegundos(long double a, double b) {
   return d * 3600;
 }
 
+// The realistic file of the JPL tests: 1985-01-05 .. 2015-01-19 (TT), 342
+// blocks of 32 days.
+inline constexpr double kInicio = 2446070.5;
+inline constexpr int kBloques = 342;
+inline constexpr double kFin = kInicio + 32.0 * kBloques;
+
 struct PosicionReferencia {
   double longitud = 0;   // degrees, true ecliptic and equinox of date
   double latitud = 0;    // degrees

@@ -24,10 +24,9 @@ namespace {
 using pruebas::CarpetaTemporal;
 using pruebas::DiferenciaSegundos;
 
-// 1985-01-05 .. 2015-01-19 (TT): 342 blocks of 32 days.
-constexpr double kInicio = 2446070.5;
-constexpr int kBloques = 342;
-constexpr double kFin = kInicio + 32.0 * kBloques;
+using pruebas::kBloques;
+using pruebas::kFin;
+using pruebas::kInicio;
 
 class LectorJPLReferencia : public ::testing::Test {
  protected:
