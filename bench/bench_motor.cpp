@@ -10,17 +10,19 @@
 
 #include <swephexp.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include "base/grupo_hilos.h"
 #include "chart/calculo_carta.h"
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "chart/registros_carta.h"
 #include "engine/cache_series.h"
 #include "engine/calcular_posiciones.h"
-#include "engine/conjunto_efemerides.h"
+#include "engine/efemerides_instaladas.h"
 #include "engine/oblicuidad.h"
 #include "engine/posiciones_analiticas.h"
 #include "engine/retrogradacion.h"
@@ -107,14 +109,13 @@ class ArchivoJPLTemporal {
 // while this runs, so that the analytical benchmarks stay analytical.
 void BM_PosicionesJPL_Barrido(benchmark::State& estado) {
   static const ArchivoJPLTemporal archivo;
-  caelumetra::engine::ConjuntoEfemerides& conjunto = caelumetra::engine::EfemeridesDelPrograma();
   const std::u8string ruta = archivo.Ruta().u8string();  // the setting's text is UTF-8
-  conjunto.CargarEfemerides(std::string(ruta.begin(), ruta.end()));
+  caelumetra::engine::CargarEfemerides(std::string(ruta.begin(), ruta.end()));
   constexpr double kPrimero = ArchivoJPLTemporal::kInicio + 1;
   constexpr double kUltimo = ArchivoJPLTemporal::kFin - double(caelumetra::engine::kPasoRetrogradacionMaximo) - 1;
   if (std::string(caelumetra::engine::MotorPara(kPrimero)) != "JPL") {
     estado.SkipWithError("el archivo JPL del banco no sirve sus instantes");
-    conjunto.Vaciar();
+    caelumetra::engine::VaciarEfemerides();
     return;
   }
   caelumetra::chart::InfoPlanetas cuerpos;
@@ -124,7 +125,7 @@ void BM_PosicionesJPL_Barrido(benchmark::State& estado) {
     jd += kHora;
     if (jd > kUltimo) jd = kPrimero;
   }
-  conjunto.Vaciar();
+  caelumetra::engine::VaciarEfemerides();
 }
 BENCHMARK(BM_PosicionesJPL_Barrido)->Unit(benchmark::kMicrosecond);
 
@@ -192,5 +193,25 @@ void BM_CalcularCarta_Barrido(benchmark::State& estado) {
   }
 }
 BENCHMARK(BM_CalcularCarta_Barrido)->Unit(benchmark::kMicrosecond);
+
+// The same sweep split over four threads, each with its own ephemeris
+// session, as a search spreads its charts over the worker pool. Time per
+// chart is the real time of one iteration divided by the four charts it
+// computes (one per thread).
+void BM_CalcularCarta_Barrido_4Hilos(benchmark::State& estado) {
+  constexpr int kHilos = 4;
+  caelumetra::base::GrupoHilos grupo(kHilos);
+  std::array<caelumetra::chart::TCartaData, kHilos> cartas;
+  std::array<double, kHilos> jd{};
+  for (int h = 0; h < kHilos; ++h) jd[h] = kBarrido + h * 3650.0;  // ten years apart: separate caches
+  for (auto _ : estado) {
+    grupo.Ejecutar(kHilos, [&](std::size_t h) {
+      Carta(jd[h], cartas[h]);
+      jd[h] += kHora;
+    });
+  }
+  estado.SetItemsProcessed(estado.iterations() * kHilos);
+}
+BENCHMARK(BM_CalcularCarta_Barrido_4Hilos)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "chart/calculo_carta.h"
 
+#include <cmath>
+#include <exception>
 #include <utility>
 
+#include "base/fecha_hora.h"
 #include "chart/casas.h"
 #include "chart/completar_carta.h"
 #include "chart/dia_juliano_carta.h"
-#include "chart/fecha_hora.h"
 #include "chart/speculum.h"
 #include "engine/calcular_posiciones.h"
 #include "engine/ecuacion_tiempo.h"
@@ -15,7 +17,9 @@
 namespace caelumetra::chart {
 namespace {
 
-void CopiarEntrada(const TCartaData& e, TCartaData& s) {
+// A record with only the input fields of `e` and three fresh arrays.
+TCartaData CartaConEntrada(const TCartaData& e) {
+  TCartaData s;
   s.TiempoUniversal = e.TiempoUniversal;
   s.FechaCivil = e.FechaCivil;
   s.HoraCivil = e.HoraCivil;
@@ -25,31 +29,49 @@ void CopiarEntrada(const TCartaData& e, TCartaData& s) {
   s.HoraMediaLocal = e.HoraMediaLocal;
   s.AnioAstronomico = e.AnioAstronomico;
   s.InterruptorDeltaT = e.InterruptorDeltaT;
+  s.Planetas.resize(kTamanoArreglo);
+  s.CasasEclipticas.resize(kTamanoArreglo);
+  s.CasasAscensionales.resize(kTamanoArreglo);
+  return s;
 }
 
-}  // namespace
+bool EntradaNumerica(const TCartaData& e) {
+  return std::isfinite(e.TiempoUniversal) && std::isfinite(e.Latitud) && std::isfinite(e.Longitud) &&
+         std::isfinite(e.Zona);
+}
 
-void CalcularCartaBase(const TCartaData& e, TCartaData& s, bool omitirSpeculum) {
-  if (&e != &s) CopiarEntrada(e, s);
-  // Julian days of both scales in the calendar in force at the date; the
-  // ephemeris time is the universal time plus Delta T.
-  const Extended deltaT = DeltaTDeCarta(e);
-  s.DeltaT = static_cast<double>(deltaT);
-  s.TiempoEfemerides = SumarHoras(deltaT / 3600.0L, e.TiempoUniversal);
-  const Extended jdUniversal = DiaJulianoDeFechaHora(e.TiempoUniversal, e.AnioAstronomico);
-  const Extended jd = jdUniversal + deltaT / 86400.0L;
-  s.DiaJulianoEfemerides = static_cast<double>(jd);
+// Bodies whose computed values are not numbers get no position rather than
+// garbage that a wheel or a search would take for a place in the zodiac.
+void MarcarSinPosicion(TCartaData& s, std::bitset<kTamanoArreglo> sinPosicion) {
+  for (int k = kSol; k <= kNodo; ++k) {
+    const RecPlaneta& p = s.Planetas[k];
+    if (!std::isfinite(p.Longitud) || !std::isfinite(p.Latitud) || !std::isfinite(p.AscensionRecta) ||
+        !std::isfinite(p.Declinacion)) {
+      sinPosicion.set(k);
+    }
+  }
+  for (int k = kSol; k <= kNodo; ++k) {
+    if (sinPosicion.test(k)) s.Planetas[k] = RecPlaneta{};
+  }
+  s.SinPosicion = sinPosicion;
+}
 
-  const Extended oblicuidad = engine::Oblicuidad(jd);
+// Steps 1..12 of the chart with one ephemeris; may throw the JPL reader's
+// errors.
+void CalcularConMotor(TCartaData& s, const engine::MotorElegido& motor, Extended jd, Extended jdUniversal,
+                      bool omitirSpeculum, engine::SesionEfemerides& sesion) {
+  s.Motor = motor.Nombre();
+  s.ArchivoEfemerides = motor.archivo;
+  const Extended oblicuidad = engine::Oblicuidad(jd, motor);
   s.Oblicuidad = static_cast<double>(oblicuidad);
   const Extended sideral = engine::TiempoSideral(oblicuidad, jdUniversal);
   s.TiempoSideral = static_cast<double>(sideral);
-  const Extended armc = engine::CalcularARMC(sideral, e.Longitud);
+  const Extended armc = engine::CalcularARMC(sideral, s.Longitud);
   s.ARMC = static_cast<double>(armc);
 
-  CalcularCasas(s.CasasEclipticas, s.CasasAscensionales, armc, oblicuidad, e.Latitud);
-  if (s.Planetas.size() < static_cast<std::size_t>(kTamanoArreglo)) s.Planetas.resize(kTamanoArreglo);
-  const engine::ResultadoPosiciones r = engine::CalcularPosiciones(s.Planetas, oblicuidad, jd, s.TiempoEfemerides);
+  CalcularCasas(s.CasasEclipticas, s.CasasAscensionales, armc, oblicuidad, s.Latitud);
+  const engine::ResultadoPosiciones r = engine::CalcularPosiciones(sesion, motor, s.Planetas, oblicuidad, jd);
+  MarcarSinPosicion(s, r.sinPosicion);
   s.LongitudSol = static_cast<double>(r.longitudVerdaderaSol);
   const engine::EcuacionTiempo et = engine::EcuacionDeTiempo(s.Planetas[kSol].AscensionRecta, oblicuidad, jd);
   s.EcuacionTiempo = static_cast<double>(et.valor);
@@ -57,24 +79,89 @@ void CalcularCartaBase(const TCartaData& e, TCartaData& s, bool omitirSpeculum) 
   s.ArcoTransposicionEcliptico = ArcoTransposicion(s.CasasEclipticas);
   s.ArcoTransposicionAscensional = ArcoTransposicion(s.CasasAscensionales);
   if (!omitirSpeculum) {
-    CalcularSpeculum(s.Planetas, s.CasasEclipticas, s.CasasAscensionales, e.Latitud);
+    CalcularSpeculum(s.Planetas, s.CasasEclipticas, s.CasasAscensionales, s.Latitud);
     CompletarCarta(s.Planetas, s.CasasEclipticas, s.CasasAscensionales);
   }
 }
 
-void CalcularCarta(const TCartaData& entrada, TCartaData& salida) {
-  // A fresh record with its own three arrays; the output may be the input.
+ResultadoCarta Fallo(TCartaData& salida, std::string mensaje) {
+  salida = TCartaData{};
+  ResultadoCarta r;
+  r.mensaje = std::move(mensaje);
+  return r;
+}
+
+ResultadoCarta Exito(const TCartaData& carta, std::string aviso) {
+  ResultadoCarta r;
+  r.ok = true;
+  r.motor = carta.ArchivoEfemerides.empty() ? carta.Motor : carta.Motor + " " + carta.ArchivoEfemerides;
+  r.sinPosicion = carta.SinPosicion;
+  r.aviso = std::move(aviso);
+  return r;
+}
+
+}  // namespace
+
+ResultadoCarta CalcularCartaBase(const TCartaData& e, TCartaData& salida, bool omitirSpeculum,
+                                 engine::SesionEfemerides& sesion) {
+  if (!EntradaNumerica(e)) return Fallo(salida, "Error en el calculo: la fecha, el lugar o la zona no son numeros.");
+  TCartaData s = CartaConEntrada(e);
+  // Julian days of both scales in the calendar in force at the date; the
+  // ephemeris time is the universal time plus Delta T.
+  const Extended deltaT = DeltaTDeCarta(e, sesion.DeltaT());
+  s.DeltaT = static_cast<double>(deltaT);
+  s.TiempoEfemerides = base::SumarHoras(deltaT / 3600.0L, e.TiempoUniversal);
+  const Extended jdUniversal = base::DiaJulianoDeFechaHora(e.TiempoUniversal, e.AnioAstronomico);
+  const Extended jd = jdUniversal + deltaT / 86400.0L;
+  s.DiaJulianoEfemerides = static_cast<double>(jd);
+
+  std::string aviso;
+  engine::MotorElegido motor = sesion.MotorPara(jd);
+  try {
+    CalcularConMotor(s, motor, jd, jdUniversal, omitirSpeculum, sesion);
+  } catch (const std::exception& error) {
+    // A damaged block of the file: this session stops choosing it and the
+    // analytical theories compute the whole chart, so that no quantity
+    // mixes the two.
+    if (!motor.EsJPL()) return Fallo(salida, std::string("Error en el calculo: ") + error.what());
+    aviso = error.what();
+    sesion.Descartar(motor.lector);
+    s = CartaConEntrada(e);
+    s.DeltaT = static_cast<double>(deltaT);
+    s.TiempoEfemerides = base::SumarHoras(deltaT / 3600.0L, e.TiempoUniversal);
+    s.DiaJulianoEfemerides = static_cast<double>(jd);
+    CalcularConMotor(s, engine::MotorElegido{}, jd, jdUniversal, omitirSpeculum, sesion);
+  }
+  if (!std::isfinite(s.ARMC) || !std::isfinite(s.Oblicuidad) || !std::isfinite(s.DeltaT)) {
+    return Fallo(salida, "Error en el calculo: el instante no tiene tiempo sideral ni oblicuidad calculables.");
+  }
+  ResultadoCarta r = Exito(s, std::move(aviso));
+  salida = std::move(s);
+  return r;
+}
+
+ResultadoCarta CalcularCartaBase(const TCartaData& entrada, TCartaData& salida, bool omitirSpeculum) {
+  return CalcularCartaBase(entrada, salida, omitirSpeculum, engine::SesionDelHilo());
+}
+
+ResultadoCarta CalcularCarta(const TCartaData& entrada, TCartaData& salida, engine::SesionEfemerides& sesion) {
+  // The output may be the input: the base step builds a fresh record.
   TCartaData carta;
-  carta.Planetas.resize(kTamanoArreglo);
-  carta.CasasEclipticas.resize(kTamanoArreglo);
-  carta.CasasAscensionales.resize(kTamanoArreglo);
-  CopiarEntrada(entrada, carta);
-  CalcularCartaBase(carta, carta, false);
+  ResultadoCarta r = CalcularCartaBase(entrada, carta, false, sesion);
+  if (!r.ok) {
+    salida = TCartaData{};
+    return r;
+  }
   CalcularFortuna(carta);
   CompletarCarta(carta.Planetas, carta.CasasEclipticas, carta.CasasAscensionales);
   carta.Ascendente = carta.CasasEclipticas[1].Longitud;
   carta.MedioCielo = carta.CasasEclipticas[10].Longitud;
   salida = std::move(carta);
+  return r;
+}
+
+ResultadoCarta CalcularCarta(const TCartaData& entrada, TCartaData& salida) {
+  return CalcularCarta(entrada, salida, engine::SesionDelHilo());
 }
 
 }  // namespace caelumetra::chart

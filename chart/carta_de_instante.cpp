@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 
 namespace caelumetra::chart {
 
-ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona, double latitud,
+ResultadoCartaDeInstante CartaDeInstante(const base::InstanteCivil& civil, double zona, double latitud,
                                          double longitudOeste) {
   ResultadoCartaDeInstante r;
   if (civil.anio == 0) {
@@ -21,8 +21,8 @@ ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona
   }
   const int segundos = static_cast<int>(civil.segundo);
   const int milisegundos = std::min(999, static_cast<int>(std::lround((civil.segundo - segundos) * 1000.0L)));
-  const std::int32_t anio = civil.anio < 1 ? kAnioFechaSustituta : civil.anio;
-  const auto valor = CodificarFechaHora({anio, civil.mes, civil.dia, civil.hora, civil.minuto, segundos, milisegundos});
+  const std::int32_t anio = civil.anio < 1 ? base::kAnioFechaSustituta : civil.anio;
+  const auto valor = base::CodificarFechaHora({anio, civil.mes, civil.dia, civil.hora, civil.minuto, segundos, milisegundos});
   if (!valor) {
     // Day counts follow the Gregorian numbering: a Julian-only leap day has none.
     r.mensaje = "El 29 de febrero de " + std::to_string(civil.anio) +
@@ -31,8 +31,8 @@ ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona
   }
   TCartaData& c = r.carta;
   c.FechaCivil = std::trunc(*valor);
-  c.HoraCivil = static_cast<double>(FraccionDelDia(*valor));
-  c.TiempoUniversal = SumarHoras(-zona, *valor);
+  c.HoraCivil = static_cast<double>(base::FraccionDelDia(*valor));
+  c.TiempoUniversal = base::SumarHoras(-zona, *valor);
   c.Zona = zona;
   c.Latitud = latitud;
   c.Longitud = longitudOeste;
@@ -46,17 +46,17 @@ TCartaData CartaDeTiempoUniversal(double tiempoUniversal, double latitud, double
   TCartaData c;
   c.TiempoUniversal = tiempoUniversal;
   c.FechaCivil = std::trunc(tiempoUniversal);
-  c.HoraCivil = static_cast<double>(FraccionDelDia(tiempoUniversal));
+  c.HoraCivil = static_cast<double>(base::FraccionDelDia(tiempoUniversal));
   c.Latitud = latitud;
   c.Longitud = longitudOeste;
   c.InterruptorDeltaT = 1.0;
   return c;
 }
 
-InstanteCivil InstanteUniversalDeCarta(const TCartaData& carta) {
-  const FechaHora f = DecodificarFechaHora(carta.TiempoUniversal);
-  InstanteCivil i;
-  i.anio = carta.AnioAstronomico != 0 ? carta.AnioAstronomico + (f.anio - kAnioFechaSustituta) : f.anio;
+base::InstanteCivil InstanteUniversalDeCarta(const TCartaData& carta) {
+  const base::FechaHora f = base::DecodificarFechaHora(carta.TiempoUniversal);
+  base::InstanteCivil i;
+  i.anio = carta.AnioAstronomico != 0 ? carta.AnioAstronomico + (f.anio - base::kAnioFechaSustituta) : f.anio;
   i.mes = f.mes;
   i.dia = f.dia;
   i.hora = f.hora;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "chart/instante_iso.h"
+#include "base/instante_iso.h"
 #include "chart/registros_carta.h"
 
 namespace caelumetra::chart {
@@ -19,7 +19,7 @@ struct ResultadoCartaDeInstante {
 // latitude north positive, longitude WEST positive. A year before 1 is kept
 // as the astronomical year with a proxy date in 2000; the astronomical year
 // 0 (1 BC) cannot be represented and is refused.
-ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona, double latitud,
+ResultadoCartaDeInstante CartaDeInstante(const base::InstanteCivil& civil, double zona, double latitud,
                                          double longitudOeste);
 
 // The input fields of a chart at a universal-time date-time value and a
@@ -28,6 +28,6 @@ TCartaData CartaDeTiempoUniversal(double tiempoUniversal, double latitud, double
 
 // The chart's universal time as a civil instant (its astronomical year
 // restored for dates before year 1).
-InstanteCivil InstanteUniversalDeCarta(const TCartaData& carta);
+base::InstanteCivil InstanteUniversalDeCarta(const TCartaData& carta);
 
 }  // namespace caelumetra::chart

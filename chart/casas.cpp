@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "chart/angulos.h"
-#include "engine/seno_coseno.h"
+#include "base/angulos.h"
+#include "base/seno_coseno.h"
 
 namespace caelumetra::chart {
 namespace {
@@ -24,18 +24,18 @@ struct Inclinaciones {
 };
 
 Inclinaciones InclinacionesDe(Extended oblicuidad, Extended latitud) {
-  const engine::SenoCosenoExt e = engine::SenoCosenoGrados(oblicuidad);
-  const engine::SenoCosenoExt f = engine::SenoCosenoGrados(latitud);
+  const base::SenoCosenoExt e = base::SenoCosenoGrados(oblicuidad);
+  const base::SenoCosenoExt f = base::SenoCosenoGrados(latitud);
   const Extended tanE = e.seno / e.coseno, tanF = f.seno / f.coseno;
   return {e.coseno, latitud < 90.0L - oblicuidad ? tanE * tanF : 1 / (tanE * tanF)};
 }
 
 Extended CuspideTopocentrica(Extended r, Extended k, const Inclinaciones& inc) {
-  const engine::SenoCosenoExt rr = engine::SenoCosenoGrados(r);
+  const base::SenoCosenoExt rr = base::SenoCosenoGrados(r);
   Extended s = rr.seno;
   if (std::fabs(s) < 1e-14L) s = s >= 0 ? 1e-14L : -1e-14L;
   const Extended d = inc.cosEps * (rr.coseno - k * inc.factorPolo);
-  return NormalizaAngulo(std::atan2(s, d) * kRadianesAGrados);
+  return base::NormalizaAngulo(std::atan2(s, d) * kRadianesAGrados);
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ void CalcularCasas(InfoCasas& ecl, InfoCasas& asc, Extended armc, Extended oblic
   static constexpr int kOrden[6] = {10, 11, 12, 1, 2, 3};
   for (int paso = 0; paso < 6; ++paso) {
     const int casa = kOrden[paso];
-    asc[casa].Longitud = static_cast<float>(NormalizaAngulo(armc + 30.0L * paso));
-    asc[(casa + 5) % 12 + 1].Longitud = static_cast<float>(NormalizaAngulo(armc + 30.0L * paso + 180.0L));
+    asc[casa].Longitud = static_cast<float>(base::NormalizaAngulo(armc + 30.0L * paso));
+    asc[(casa + 5) % 12 + 1].Longitud = static_cast<float>(base::NormalizaAngulo(armc + 30.0L * paso + 180.0L));
   }
   static constexpr Extended kFraccion[6] = {0, 1.0L / 3, 2.0L / 3, 1, 2.0L / 3, 1.0L / 3};
   const Inclinaciones inclinaciones = InclinacionesDe(oblicuidad, latitud);
@@ -57,13 +57,13 @@ void CalcularCasas(InfoCasas& ecl, InfoCasas& asc, Extended armc, Extended oblic
     const int casa = kOrden[paso];
     const float cuspide = static_cast<float>(CuspideTopocentrica(asc[casa].Longitud, kFraccion[paso], inclinaciones));
     ecl[casa].Longitud = cuspide;
-    ecl[(casa + 5) % 12 + 1].Longitud = static_cast<float>(NormalizaAngulo(cuspide + 180.0L));
+    ecl[(casa + 5) % 12 + 1].Longitud = static_cast<float>(base::NormalizaAngulo(cuspide + 180.0L));
   }
 }
 
 float ArcoTransposicion(const InfoCasas& cuspides) {
   if (cuspides.size() < 2) return 0;
-  return static_cast<float>(NormalizaGrados(180.0f - cuspides[1].Longitud));
+  return static_cast<float>(base::NormalizaGrados(180.0f - cuspides[1].Longitud));
 }
 
 }  // namespace caelumetra::chart

@@ -2,7 +2,7 @@
 // House cusps: topocentric (Polich-Page) ecliptic cusps and ascensional
 // cusps at equal 30-degree steps of right ascension from the ARMC.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 
 namespace caelumetra::chart {

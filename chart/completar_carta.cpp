@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "chart/dignidades.h"
 #include "chart/speculum.h"
 #include "engine/coordenadas.h"
@@ -15,17 +15,17 @@ constexpr auto kCompleto = static_cast<std::size_t>(kTamanoArreglo);
 void CompletarCuspides(InfoCasas& cuspides) {
   for (int i = 1; i <= 12; ++i) {
     RecCasa& c = cuspides[i];
-    c.Longitud = static_cast<float>(NormalizaAngulo(c.Longitud));
-    const int signo = SignoDeLongitud(c.Longitud);
+    c.Longitud = static_cast<float>(base::NormalizaAngulo(c.Longitud));
+    const int signo = base::SignoDeLongitud(c.Longitud);
     c.Signo = static_cast<std::uint8_t>(signo + 1);
     c.Regente = static_cast<std::uint8_t>(RegentesDeSigno(signo).primero);
   }
 }
 
 void FijarLongitud(RecPlaneta& p, Extended longitud) {
-  p.Longitud = NormalizaAngulo(longitud);
+  p.Longitud = base::NormalizaAngulo(longitud);
   p.LongitudCopia = p.Longitud;
-  p.Signo = static_cast<std::uint8_t>(SignoDeLongitud(p.Longitud) + 1);
+  p.Signo = static_cast<std::uint8_t>(base::SignoDeLongitud(p.Longitud) + 1);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void CalcularFortuna(TCartaData& carta) {
   if (carta.Planetas.size() < kCompleto || carta.CasasEclipticas.size() < 2) return;
   RecPlaneta& fortuna = carta.Planetas[kFortuna];
   fortuna.Longitud =
-      NormalizaGrados(carta.CasasEclipticas[1].Longitud + carta.Planetas[kLuna].Longitud - carta.Planetas[kSol].Longitud);
+      base::NormalizaGrados(carta.CasasEclipticas[1].Longitud + carta.Planetas[kLuna].Longitud - carta.Planetas[kSol].Longitud);
   fortuna.Latitud = 1e-12L;
   const auto eq = engine::EclipticaAEcuador(carta.Oblicuidad, fortuna.Latitud, fortuna.Longitud);
   fortuna.AscensionRecta = eq.ascensionRecta;
@@ -51,7 +51,7 @@ void CompletarCarta(InfoPlanetas& cuerpos, InfoCasas& ecl, InfoCasas& asc) {
   for (int i = 1; i <= 12; ++i) {
     RecPlaneta& p = cuerpos[i];
     FijarLongitud(p, p.Longitud);
-    p.AscensionOblicua = std::isfinite(p.AscensionOblicua) ? NormalizaAngulo(p.AscensionOblicua) : 0.0L;
+    p.AscensionOblicua = std::isfinite(p.AscensionOblicua) ? base::NormalizaAngulo(p.AscensionOblicua) : 0.0L;
   }
   if (ecl.size() < kCompleto) return;
   RecPlaneta& fortuna = cuerpos[kFortuna];

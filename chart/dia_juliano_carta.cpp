@@ -1,17 +1,18 @@
 #include "chart/dia_juliano_carta.h"
 
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "engine/delta_t.h"
 
 namespace caelumetra::chart {
 
-Extended DeltaTDeCarta(const TCartaData& carta) {
+Extended DeltaTDeCarta(const TCartaData& carta, const engine::TablaDeltaT& tabla) {
   if (carta.InterruptorDeltaT != 1.0) return 0;
-  return engine::DeltaTDeDiaJuliano(DiaJulianoDeFechaHora(carta.TiempoUniversal, carta.AnioAstronomico));
+  return tabla.DeltaTDeDiaJuliano(base::DiaJulianoDeFechaHora(carta.TiempoUniversal, carta.AnioAstronomico));
 }
 
-Extended DiaJulianoDeCarta(const TCartaData& carta) {
-  return DiaJulianoDeFechaHora(carta.TiempoUniversal, carta.AnioAstronomico) + DeltaTDeCarta(carta) / 86400.0L;
+Extended DiaJulianoDeCarta(const TCartaData& carta, const engine::TablaDeltaT& tabla) {
+  return base::DiaJulianoDeFechaHora(carta.TiempoUniversal, carta.AnioAstronomico) +
+         DeltaTDeCarta(carta, tabla) / 86400.0L;
 }
 
 }  // namespace caelumetra::chart

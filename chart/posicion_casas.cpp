@@ -1,6 +1,6 @@
 #include "chart/posicion_casas.h"
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "chart/dignidades.h"
 
 namespace caelumetra::chart {
@@ -15,8 +15,8 @@ bool EnArco(Extended x, Extended inicio, Extended fin) {
 }  // namespace
 
 int CasaDePunto(const InfoCasas& cuspides, const RecTolerancias& t, bool ascensional, Extended longitud) {
-  if (!CuspidesCompletas(cuspides) || !EsValorValido(longitud)) return 1;
-  const Extended x = NormalizaGrados(longitud);
+  if (!CuspidesCompletas(cuspides) || !base::EsValorValido(longitud)) return 1;
+  const Extended x = base::NormalizaGrados(longitud);
   const Extended orbeCuspide = ascensional ? t.TPA[0] : t.TCE[0];
   const Extended orbeAscendente = ascensional ? t.TPA[0] : t.TPE[0];
   int casa = 0;
@@ -24,8 +24,8 @@ int CasaDePunto(const InfoCasas& cuspides, const RecTolerancias& t, bool ascensi
     if (EnArco(x, cuspides[i].Longitud, cuspides[i % 12 + 1].Longitud)) casa = i;
   }
   if (casa == 0) return 1;
-  if (NormalizaGrados(cuspides[casa % 12 + 1].Longitud - x) <= orbeCuspide) casa = casa % 12 + 1;
-  if (casa == 12 && NormalizaGrados(cuspides[1].Longitud - x) <= orbeAscendente) return 1;
+  if (base::NormalizaGrados(cuspides[casa % 12 + 1].Longitud - x) <= orbeCuspide) casa = casa % 12 + 1;
+  if (casa == 12 && base::NormalizaGrados(cuspides[1].Longitud - x) <= orbeAscendente) return 1;
   return casa;
 }
 
@@ -34,9 +34,9 @@ std::string CasasRegidas(int cuerpo, const InfoCasas& cuspides) {
   std::string texto;
   for (int n = 1; n <= 12; ++n) {
     const Extended l = cuspides[n].Longitud;
-    if (!EsValorValido(l)) continue;
-    const int s = SignoDeLongitud(l);
-    if (EsDomicilio(cuerpo, s) || (GradoEnSigno(l) >= 27 && EsDomicilio(cuerpo, (s + 1) % 12))) {
+    if (!base::EsValorValido(l)) continue;
+    const int s = base::SignoDeLongitud(l);
+    if (EsDomicilio(cuerpo, s) || (base::GradoEnSigno(l) >= 27 && EsDomicilio(cuerpo, (s + 1) % 12))) {
       texto += (texto.empty() ? "" : ", ") + std::to_string(n);
     }
   }
@@ -44,28 +44,28 @@ std::string CasasRegidas(int cuerpo, const InfoCasas& cuspides) {
 }
 
 int SignoSiguienteDeCuspide(int cuspide, const InfoCasas& cuspides) {
-  if (cuspide < 1 || cuspide > 12 || !CuspidesCompletas(cuspides) || !EsValorValido(cuspides[cuspide].Longitud)) {
+  if (cuspide < 1 || cuspide > 12 || !CuspidesCompletas(cuspides) || !base::EsValorValido(cuspides[cuspide].Longitud)) {
     return -1;
   }
   const Extended l = cuspides[cuspide].Longitud;
-  return GradoEnSigno(l) >= 27 ? (SignoDeLongitud(l) + 1) % 12 : -1;
+  return base::GradoEnSigno(l) >= 27 ? (base::SignoDeLongitud(l) + 1) % 12 : -1;
 }
 
 int SignoDecanato(Extended longitud) {
-  const int s = SignoDeLongitud(longitud);
-  const double d = GradoEnSigno(longitud);
+  const int s = base::SignoDeLongitud(longitud);
+  const double d = base::GradoEnSigno(longitud);
   if (d < 10) return -1;
   return d < 20 ? (s + 4) % 12 : (s + 8) % 12;
 }
 
 Vecinos VecinosDePunto(const InfoPlanetas& cuerpos, Extended longitud, int excluido) {
-  const Extended x = NormalizaGrados(longitud);
+  const Extended x = base::NormalizaGrados(longitud);
   Vecinos v;
   Extended debajo = -1, encima = 361, mayor = -1, menor = 361;
   int masAlto = 0, masBajo = 0;
   for (int i = 1; i <= 12 && i < static_cast<int>(cuerpos.size()); ++i) {
-    if (i == excluido || !EsValorValido(cuerpos[i].Longitud)) continue;
-    const Extended l = NormalizaGrados(cuerpos[i].Longitud);
+    if (i == excluido || !base::EsValorValido(cuerpos[i].Longitud)) continue;
+    const Extended l = base::NormalizaGrados(cuerpos[i].Longitud);
     if (l < x && l > debajo) {
       debajo = l;
       v.anterior = i;
@@ -91,7 +91,7 @@ Vecinos VecinosDePunto(const InfoPlanetas& cuerpos, Extended longitud, int exclu
 
 Vecinos VecinosDeCuerpo(const InfoPlanetas& cuerpos, int cuerpo) {
   if (cuerpo < 1 || cuerpo > 12 || cuerpos.size() < static_cast<std::size_t>(kTamanoArreglo) ||
-      !EsValorValido(cuerpos[cuerpo].Longitud)) {
+      !base::EsValorValido(cuerpos[cuerpo].Longitud)) {
     return {};
   }
   return VecinosDePunto(cuerpos, cuerpos[cuerpo].Longitud, cuerpo);

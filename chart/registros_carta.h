@@ -4,11 +4,12 @@
 // and cusp array exists and carries nothing; points are numbered 1..12.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::chart {
 
@@ -84,6 +85,9 @@ struct TCartaData {
   double EcuacionTiempo = 0;         // units of 0.4 minute of time
   double ArcoTransposicionEcliptico = 0;
   double ArcoTransposicionAscensional = 0;
+  std::string Motor;               // "JPL" or "VSOP87": the ephemeris of every quantity of the chart
+  std::string ArchivoEfemerides;   // the JPL file's name, empty for the analytical theories
+  std::bitset<kTamanoArreglo> SinPosicion;  // bodies the ephemeris has no position for (fields 0, not to be used)
   InfoPlanetas Planetas;
   InfoCasas CasasEclipticas;      // topocentric houses
   InfoCasas CasasAscensionales;   // equal divisions of right ascension from the ARMC
@@ -93,6 +97,12 @@ struct TCartaData {
 // at 0 Aries.
 inline bool CartaCalculada(const TCartaData& c) {
   return c.Planetas.size() >= static_cast<std::size_t>(kTamanoArreglo);
+}
+
+// A body of a computed chart that has a position (not outside the
+// ephemeris' tables): views, vectors and searches skip the others.
+inline bool TienePosicion(const TCartaData& c, int cuerpo) {
+  return CartaCalculada(c) && cuerpo >= 1 && cuerpo < kTamanoArreglo && !c.SinPosicion.test(cuerpo);
 }
 
 // Aspect kinds 0..12, angle = 15 degrees x index.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "chart/angulos.h"
-#include "engine/seno_coseno.h"
+#include "base/angulos.h"
+#include "base/seno_coseno.h"
 
 namespace caelumetra::chart {
 namespace {
@@ -52,7 +52,7 @@ Extended DistanciaMeridiana(int q, Extended alfa, const Limites& c) {
 }
 
 void SpeculumDeCuerpo(RecPlaneta& p, const Limites& c, Extended tanFi) {
-  const engine::SenoCosenoExt delta = engine::SenoCosenoGrados(p.Declinacion);
+  const base::SenoCosenoExt delta = base::SenoCosenoGrados(p.Declinacion);
   const Extended tanDelta = delta.seno / delta.coseno;
   const Extended l = p.Longitud;
   const Extended alfa = p.AscensionRecta;
@@ -76,7 +76,7 @@ void SpeculumDeCuerpo(RecPlaneta& p, const Limites& c, Extended tanFi) {
   p.DiferenciaAscensionalPolo = ArcoSenoReflejado(tanPolo * tanDelta);
   if (EnArco(alfa, c.a10, c.a4)) p.LadoOblicuo = "AO";
   if (EnArco(alfa, c.a4, c.a10)) p.LadoOblicuo = "DO";
-  p.AscensionOblicua = NormalizaAngulo(p.LadoOblicuo == "AO" ? alfa - p.DiferenciaAscensionalPolo
+  p.AscensionOblicua = base::NormalizaAngulo(p.LadoOblicuo == "AO" ? alfa - p.DiferenciaAscensionalPolo
                                                              : alfa + p.DiferenciaAscensionalPolo);
 }
 
@@ -99,7 +99,7 @@ void CalcularSpeculum(InfoPlanetas& cuerpos, const InfoCasas& ecl, const InfoCas
   }
   const Limites c{ecl[1].Longitud, ecl[4].Longitud, ecl[7].Longitud, ecl[10].Longitud, asc[10].Longitud,
                   asc[4].Longitud};
-  const engine::SenoCosenoExt fi = engine::SenoCosenoGrados(latitud);
+  const base::SenoCosenoExt fi = base::SenoCosenoGrados(latitud);
   for (int i = 1; i <= 12; ++i) SpeculumDeCuerpo(cuerpos[i], c, fi.seno / fi.coseno);
 }
 

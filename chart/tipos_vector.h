@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 
 namespace caelumetra::chart {

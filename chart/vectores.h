@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 
 namespace caelumetra::chart {

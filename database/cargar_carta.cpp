@@ -1,11 +1,9 @@
 #include "database/cargar_carta.h"
 
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "database/cartas.h"
 #include "database/lugares.h"
 #include "database/zona_horaria.h"
-#include "engine/conjunto_efemerides.h"
-#include "engine/delta_t.h"
 
 namespace caelumetra::database {
 
@@ -33,14 +31,11 @@ bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo,
   const OffsetResuelto zona = ResolveChartOffset(persona, lugar);
   carta.FechaCivil = persona.Fecha;
   carta.HoraCivil = persona.Hora;
-  carta.TiempoUniversal = chart::SumarHoras(-zona.horas, persona.ChartDateTime());
+  carta.TiempoUniversal = base::SumarHoras(-zona.horas, persona.ChartDateTime());
   carta.Zona = zona.horas;
   carta.HoraMediaLocal = zona.tiempoMedioLocal ? 1 : 0;
   carta.InterruptorDeltaT = 1.0;
   carta.AnioAstronomico = persona.AnioAC;
-  // Opens the JPL reader that will serve the chart, if any.
-  const Extended jd = chart::DiaJulianoDeFechaHora(carta.TiempoUniversal, carta.AnioAstronomico);
-  engine::EfemeridesDelPrograma().AceptaDiaJuliano(jd + engine::DeltaTDeDiaJuliano(jd) / 86400.0L);
   return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::database {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/calendario.h"
+#include "base/calendario.h"
 
 namespace caelumetra::database {
 namespace {
@@ -12,11 +12,11 @@ namespace {
 // that 29 February fits).
 constexpr std::int32_t kAnioSustituto = 2000;
 
-double FraccionDeHora(const chart::FechaHora& f) {
+double FraccionDeHora(const base::FechaHora& f) {
   return (((f.hora * 60.0 + f.minuto) * 60.0 + f.segundo) * 1000.0 + f.milisegundo) / 86400000.0;
 }
 
-std::string TextoFecha(const chart::FechaHora& f) {
+std::string TextoFecha(const base::FechaHora& f) {
   char texto[48];
   std::snprintf(texto, sizeof texto, "%02d/%02d/%d", f.dia, f.mes, static_cast<int>(f.anio));
   return texto;
@@ -26,28 +26,28 @@ std::string TextoFecha(const chart::FechaHora& f) {
 
 bool EsDiaRepresentable(double valor) { return std::fabs(valor) < kDiaMaximo; }
 
-ResultadoNacimiento FijarNacimiento(TPersona& persona, const chart::FechaHora& civil) {
+ResultadoNacimiento FijarNacimiento(TPersona& persona, const base::FechaHora& civil) {
   if (civil.anio == 0) {
     return {false, "El año 0 (1 a. C.) no se puede guardar en el archivo de datos: el año astronómico 0 "
                    "marca allí una fecha posterior al año 1."};
   }
-  chart::FechaHora guardada = civil;
+  base::FechaHora guardada = civil;
   if (civil.anio < 0) guardada.anio = kAnioSustituto;
-  if (civil.mes < 1 || civil.mes > 12 || civil.dia < 1 || civil.dia > 31 || !chart::CodificarFechaHora(guardada)) {
+  if (civil.mes < 1 || civil.mes > 12 || civil.dia < 1 || civil.dia > 31 || !base::CodificarFechaHora(guardada)) {
     if (civil.anio > 0 && civil.mes == 2 && civil.dia == 29 && civil.anio % 4 == 0) {
       return {false, "La fecha " + TextoFecha(civil) + " solo existe en el calendario juliano y el archivo de datos "
                      "numera los días con el calendario gregoriano, que no la tiene."};
     }
     return {false, "La fecha u hora de nacimiento no es válida: " + TextoFecha(civil) + "."};
   }
-  persona.Fecha = *chart::CodificarFecha(guardada.anio, guardada.mes, guardada.dia);
+  persona.Fecha = *base::CodificarFecha(guardada.anio, guardada.mes, guardada.dia);
   persona.Hora = FraccionDeHora(guardada);
   persona.AnioAC = civil.anio < 0 ? civil.anio : 0;
   return {true, {}};
 }
 
-chart::FechaHora NacimientoDePersona(const TPersona& persona) {
-  chart::FechaHora f = chart::DecodificarFechaHora(persona.ChartDateTime());
+base::FechaHora NacimientoDePersona(const TPersona& persona) {
+  base::FechaHora f = base::DecodificarFechaHora(persona.ChartDateTime());
   if (persona.AnioAC != 0) f.anio = persona.AnioAC;
   return f;
 }
@@ -56,8 +56,8 @@ void DividirFechaHora(double valor, double& fecha, double& hora) {
   fecha = 0;
   hora = 0;
   if (!EsDiaRepresentable(valor)) return;
-  const chart::FechaHora f = chart::DecodificarFechaHora(valor);
-  fecha = *chart::CodificarFecha(f.anio, f.mes, f.dia);
+  const base::FechaHora f = base::DecodificarFechaHora(valor);
+  fecha = *base::CodificarFecha(f.anio, f.mes, f.dia);
   hora = FraccionDeHora(f);
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "database/registros_datos.h"
 
 namespace caelumetra::database {
@@ -20,11 +20,11 @@ struct ResultadoNacimiento {
 // astronomical (-383 is 384 BC). Refused for the year 0 (1 BC), which the
 // file cannot mark, for a day that only the Julian calendar has (29 February
 // of 1500) and for a date or time that does not exist.
-ResultadoNacimiento FijarNacimiento(TPersona& persona, const chart::FechaHora& civil);
+ResultadoNacimiento FijarNacimiento(TPersona& persona, const base::FechaHora& civil);
 
 // The birth date and time with its astronomical year; only meaningful when
 // the chart has birth data.
-chart::FechaHora NacimientoDePersona(const TPersona& persona);
+base::FechaHora NacimientoDePersona(const TPersona& persona);
 
 // Day counts beyond about a million years either way (and non-numbers) come
 // only from damaged files; they are read as no date at all.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/extended.h"
-#include "chart/fecha_hora.h"
+#include "base/extended.h"
+#include "base/fecha_hora.h"
 
 namespace caelumetra::database {
 namespace {
@@ -46,7 +46,7 @@ OffsetResuelto ResolveChartOffset(std::int32_t anio, std::int32_t modoHora, doub
 }
 
 OffsetResuelto ResolveChartOffset(const TPersona& persona, const TAgeLocation& lugar) {
-  const std::int32_t anio = persona.AnioAC != 0 ? 1 : chart::DecodificarFecha(persona.Fecha).anio;
+  const std::int32_t anio = persona.AnioAC != 0 ? 1 : base::DecodificarFecha(persona.Fecha).anio;
   return ResolveChartOffset(anio, persona.ModoHora, OffsetDeCarta(persona.TZGra, persona.TZMin), lugar.Lon, lugar.TZ);
 }
 

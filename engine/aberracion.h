@@ -4,7 +4,7 @@
 // from the VSOP87 dynamical frame to FK5 and the annual aberration in the
 // simplified form of Ron & Vondrak. Degrees throughout.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::engine {
 

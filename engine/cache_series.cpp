@@ -1,5 +1,7 @@
 #include "engine/cache_series.h"
 
+#include "engine/sesion_efemerides.h"
+
 #include <cmath>
 
 #include "chart/registros_carta.h"
@@ -252,9 +254,6 @@ SumasVSOP87 FuenteRapidaVSOP87::EvaluarBloque(CuerpoVSOP87 cuerpo, const Bloque&
   return {r[0], r[1], r[2]};
 }
 
-FuenteRapidaVSOP87& CacheSeriesVSOP87() {
-  thread_local const auto cache = std::make_unique<FuenteRapidaVSOP87>();
-  return *cache;
-}
+FuenteRapidaVSOP87& CacheSeriesVSOP87() { return SesionDelHilo().Series(); }
 
 }  // namespace caelumetra::engine

@@ -16,14 +16,15 @@
 // more. Beyond kTauRapidoMaximo (years before 0 or after 4000) the sums are
 // evaluated directly.
 //
-// Each thread has its own cache (CacheSeriesVSOP87), so that searches can
-// move to worker threads without locks.
+// Each thread has its own cache, in its ephemeris session
+// (sesion_efemerides.h), so that searches run on worker threads without
+// locks.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "engine/suma_rapida.h"
 #include "engine/vsop87.h"
 
@@ -73,7 +74,7 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
   std::array<Estado, kNumCuerposVSOP87> estados_;
 };
 
-// The cache of the calling thread.
+// The cache of the calling thread's session.
 FuenteRapidaVSOP87& CacheSeriesVSOP87();
 
 }  // namespace caelumetra::engine

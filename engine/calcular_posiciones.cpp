@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "engine/aberracion.h"
-#include "engine/conjunto_efemerides.h"
 #include "engine/coordenadas.h"
 #include "engine/luna.h"
 #include "engine/oblicuidad.h"
@@ -15,13 +14,11 @@ namespace {
 
 using chart::InfoPlanetas;
 
-// Light time of the farthest body (Pluto) is under half a day.
-constexpr Extended kMargenTiempoLuz = 1.0L;
-
 Extended Siglos(Extended jd) { return (jd - 2451545.0L) / 36525.0L; }
 
 // Bodies 1..10 from the file and the node (steps before aberration).
-void PosicionesDelArchivo(TDE431Reader& lector, InfoPlanetas& cuerpos, Extended jd, Extended& longitudNodo) {
+void PosicionesDelArchivo(TDE431Reader& lector, const MotorElegido& motor, InfoPlanetas& cuerpos, Extended jd,
+                          Extended& longitudNodo) {
   if (cuerpos.size() < static_cast<std::size_t>(chart::kTamanoArreglo)) cuerpos.resize(chart::kTamanoArreglo);
   for (int k = chart::kSol; k <= chart::kPluton; ++k) {
     const PosicionEclipticaJPL p = lector.PosicionAparente(k - 1, jd);
@@ -29,7 +26,7 @@ void PosicionesDelArchivo(TDE431Reader& lector, InfoPlanetas& cuerpos, Extended 
     cuerpos[k].Latitud = p.latitud;
     cuerpos[k].Distancia = p.distancia;
   }
-  longitudNodo = NodoMedio(jd, NutacionLongitud(jd));
+  longitudNodo = NodoMedio(jd, NutacionLongitud(jd, motor));
   cuerpos[chart::kNodo].Longitud = longitudNodo;
   cuerpos[chart::kNodo].Latitud = kLatitudNodo;
   cuerpos[chart::kNodo].Distancia = 0;
@@ -39,7 +36,7 @@ void PosicionesDelArchivo(TDE431Reader& lector, InfoPlanetas& cuerpos, Extended 
 void Aberrar(chart::RecPlaneta& p, Extended t, Extended longitudSol) {
   if (std::fabs(std::cos(p.Latitud * kGradosARadianes)) < 1e-12L) return;
   const PosicionEcliptica d = AberracionAnual(p.Longitud, p.Latitud, t, longitudSol);
-  p.Longitud = chart::NormalizaAngulo(p.Longitud + d.longitud);
+  p.Longitud = base::NormalizaAngulo(p.Longitud + d.longitud);
   p.Latitud += d.latitud;
 }
 
@@ -51,9 +48,11 @@ void AberrarTodos(InfoPlanetas& cuerpos, Extended jd) {
   for (int k = chart::kMercurio; k <= chart::kPluton; ++k) Aberrar(cuerpos[k], t, cuerpos[chart::kSol].Longitud);
 }
 
-ResultadoPosiciones PosicionesJPL(TDE431Reader& lector, InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd) {
+ResultadoPosiciones PosicionesJPL(const MotorElegido& motor, InfoPlanetas& cuerpos, Extended oblicuidad,
+                                  Extended jd) {
+  TDE431Reader& lector = *motor.lector;
   Extended nodo = 0;
-  PosicionesDelArchivo(lector, cuerpos, jd, nodo);
+  PosicionesDelArchivo(lector, motor, cuerpos, jd, nodo);
   ResultadoPosiciones r;
   r.longitudVerdaderaSol = cuerpos[chart::kSol].Longitud;
   r.radioVectorTierra = cuerpos[chart::kSol].Distancia;
@@ -81,24 +80,27 @@ ResultadoPosiciones PosicionesJPL(TDE431Reader& lector, InfoPlanetas& cuerpos, E
 
 }  // namespace
 
-TDE431Reader* LectorParaPosiciones(Extended jd) {
-  return EfemeridesDelPrograma().LectorParaIntervalo(jd - kMargenTiempoLuz, jd + kPasoRetrogradacionMaximo);
+const char* MotorPara(Extended jd) { return SesionDelHilo().MotorPara(jd).Nombre(); }
+
+ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorElegido& motor, InfoPlanetas& cuerpos,
+                                       Extended oblicuidad, Extended jd) {
+  if (motor.EsJPL()) return PosicionesJPL(motor, cuerpos, oblicuidad, jd);
+  return PosicionesAnaliticasConFuente(sesion.Series(), cuerpos, oblicuidad, jd);
 }
 
-const char* MotorPara(Extended jd) { return LectorParaPosiciones(jd) != nullptr ? "JPL" : "VSOP87"; }
-
-ResultadoPosiciones CalcularPosiciones(InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd, double fechaEfemerides) {
-  if (TDE431Reader* lector = LectorParaPosiciones(jd)) return PosicionesJPL(*lector, cuerpos, oblicuidad, jd);
-  return PosicionesAnaliticas(cuerpos, oblicuidad, jd, fechaEfemerides);
+ResultadoPosiciones CalcularPosiciones(InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
+                                       double /*fechaEfemerides*/) {
+  SesionEfemerides& sesion = SesionDelHilo();
+  return CalcularPosiciones(sesion, sesion.MotorPara(jd), cuerpos, oblicuidad, jd);
 }
 
 bool PosicionesGeometricasYAparentes(InfoPlanetas& geometricas, InfoPlanetas& aparentes, Extended& longitudNodo,
                                      Extended jd) {
   geometricas.clear();
   aparentes.clear();
-  TDE431Reader* lector = LectorParaPosiciones(jd);
-  if (lector == nullptr) return false;
-  PosicionesDelArchivo(*lector, geometricas, jd, longitudNodo);
+  const MotorElegido motor = SesionDelHilo().MotorPara(jd);
+  if (!motor.EsJPL()) return false;
+  PosicionesDelArchivo(*motor.lector, motor, geometricas, jd, longitudNodo);
   aparentes = geometricas;
   AberrarTodos(aparentes, jd);
   return true;

@@ -3,26 +3,26 @@
 // instant: a JPL file of the program's set when one covers it, the
 // analytical theories otherwise.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 #include "engine/lector_jpl.h"
 #include "engine/posiciones_analiticas.h"
+#include "engine/sesion_efemerides.h"
 
 namespace caelumetra::engine {
 
-// The JPL reader that computes the positions of the instant, or nullptr for
-// the analytical theories. A file must cover not only the instant but also
-// the light time before it and the retrograde test after it (the smallest
-// such file); an instant closer than that to the edges of every file is
-// computed analytically.
-TDE431Reader* LectorParaPosiciones(Extended jd);
-
-// "JPL" or "VSOP87": the ephemeris that computes the instant.
+// "JPL" or "VSOP87": the ephemeris the calling thread's session chooses for
+// the instant (SesionEfemerides::MotorPara).
 const char* MotorPara(Extended jd);
 
 // Entries 1..11 of `cuerpos` (resized to 13 when smaller): longitude,
 // latitude, distance, right ascension and declination with the true
-// obliquity passed in, retrograde flags. `jd` is in ephemeris time.
+// obliquity passed in, retrograde flags, from the ephemeris `motor` chosen
+// for the chart in `sesion`. `jd` is in ephemeris time. May throw the JPL
+// reader's errors.
+ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorElegido& motor,
+                                       chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd);
+// The same with the calling thread's session and its choice for `jd`.
 ResultadoPosiciones CalcularPosiciones(chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
                                        double fechaEfemerides);
 

@@ -6,8 +6,6 @@
 #include <exception>
 #include <system_error>
 
-#include "chart/calendario.h"
-#include "chart/fecha_hora.h"
 #include "platform/carpeta_programa.h"
 #include "platform/texto.h"
 
@@ -76,13 +74,6 @@ std::optional<CabeceraJPL> SondearArchivoJPL(const std::filesystem::path& ruta) 
   }
 }
 
-void ConjuntoEfemerides::Vaciar() {
-  entradas_.clear();
-  inicio_ = fin_ = 0;
-  activo_ = false;
-  anios_ = {};
-}
-
 void ConjuntoEfemerides::Agregar(const std::filesystem::path& ruta) {
   const std::string nombre = NombreUtf8(ruta);
   if (!NombreArchivoJPLAceptado(nombre)) return;
@@ -97,7 +88,7 @@ void ConjuntoEfemerides::Agregar(const std::filesystem::path& ruta) {
 }
 
 void ConjuntoEfemerides::CargarEfemerides(std::string_view ajuste) {
-  Vaciar();
+  *this = ConjuntoEfemerides();
   const std::filesystem::path ruta = CarpetaEfemerides(ajuste);
   std::error_code error;
   if (std::filesystem::is_directory(ruta, error)) {
@@ -119,45 +110,26 @@ void ConjuntoEfemerides::CargarEfemerides(std::string_view ajuste) {
     nombres.push_back(e.nombre);
   }
   anios_ = AniosDelRango(nombres, inicio_, fin_);
-  activo_ = true;
 }
 
-TDE431Reader* ConjuntoEfemerides::LectorPara(Extended jd) { return LectorParaIntervalo(jd, jd); }
-
-TDE431Reader* ConjuntoEfemerides::LectorParaIntervalo(Extended desde, Extended hasta) {
-  if (!JPLActivo()) return nullptr;
-  for (;;) {
-    EntradaEfemerides* elegida = nullptr;
-    for (auto& e : entradas_) {
-      if (e.descartada || !(e.inicio <= desde && hasta <= e.fin)) continue;
-      if (elegida == nullptr || e.fin - e.inicio < elegida->fin - elegida->inicio) elegida = &e;
+int ConjuntoEfemerides::EntradaParaIntervalo(Extended desde, Extended hasta,
+                                             const std::vector<bool>& descartadas) const {
+  int elegida = -1;
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    const EntradaEfemerides& e = entradas_[i];
+    if ((i < descartadas.size() && descartadas[i]) || !(e.inicio <= desde && hasta <= e.fin)) continue;
+    if (elegida < 0 || e.fin - e.inicio < entradas_[elegida].fin - entradas_[elegida].inicio) {
+      elegida = static_cast<int>(i);
     }
-    if (elegida == nullptr) return nullptr;
-    if (elegida->lector) return elegida->lector.get();
-    // The file was probed at load time; it may have been removed or
-    // replaced since.
-    try {
-      auto lector = std::make_unique<TDE431Reader>(elegida->ruta);
-      if (lector->CabeceraCoherente()) {
-        elegida->lector = std::move(lector);
-        return elegida->lector.get();
-      }
-    } catch (const std::exception&) {
-    }
-    elegida->descartada = true;
   }
+  return elegida;
 }
 
-bool ConjuntoEfemerides::AceptaDiaJuliano(Extended jd) {
-  LectorPara(jd);
-  return true;
-}
+bool ConjuntoEfemerides::AceptaDiaJuliano(Extended) const { return true; }
 
-bool ConjuntoEfemerides::AceptaFecha(double fechaHora) {
+bool ConjuntoEfemerides::AceptaFecha(double fechaHora) const {
   // Date-time values of years 1..9999 (1 January 0001 .. 31 December 9999).
-  if (!(fechaHora > -693594.0 && fechaHora < 2958466.0)) return false;
-  const chart::FechaHora f = chart::DecodificarFecha(fechaHora);
-  return AceptaDiaJuliano(chart::DiaJuliano(static_cast<std::uint16_t>(f.anio), f.mes, f.dia + 0.5L));
+  return fechaHora > -693594.0 && fechaHora < 2958466.0;
 }
 
 std::string ConjuntoEfemerides::TextoRango() const {
@@ -175,11 +147,6 @@ std::string ConjuntoEfemerides::TextoRangoCorto() const {
 std::string ConjuntoEfemerides::TextoFueraDeRango() const {
   return "Fecha fuera del rango de efemerides instaladas.\r\n" + TextoRango() +
          "\r\n\r\nPuede ampliar el rango instalado desde Configuracion > Descargar efemerides ampliadas...";
-}
-
-ConjuntoEfemerides& EfemeridesDelPrograma() {
-  static ConjuntoEfemerides conjunto;
-  return conjunto;
 }
 
 }  // namespace caelumetra::engine

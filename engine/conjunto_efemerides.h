@@ -1,19 +1,17 @@
 #pragma once
 // The JPL files installed with the program and the choice of the file that
-// serves an instant. The program keeps one set (EfemeridesDelPrograma),
-// built at start-up and after a download; each file's reader opens the first
-// time an instant in its range is asked for and stays open until the set is
-// rebuilt or emptied. With no usable file the analytical theories serve
-// every instant; the set then only says so in its texts.
+// serves an instant. The program installs one set at start-up and a new one
+// after a download (efemerides_instaladas.h); with no usable file the
+// analytical theories serve every instant and the set only says so in its
+// texts.
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "engine/lector_jpl.h"
 #include "engine/rango_efemerides.h"
 
@@ -38,40 +36,33 @@ struct EntradaEfemerides {
   std::string nombre;  // file name, UTF-8
   double inicio = 0;   // Julian days of the header
   double fin = 0;
-  std::unique_ptr<TDE431Reader> lector;  // opened on first use
-  bool descartada = false;               // could not be opened after the probe
 };
 
+// One loaded set: the files that passed the probe, sorted by start Julian
+// day, and the texts of their range. Built once, then shared read-only by
+// every thread (std::shared_ptr<const ConjuntoEfemerides>); the readers that
+// open the files belong to each thread's session (sesion_efemerides.h).
 class ConjuntoEfemerides {
  public:
   // Rebuilds the set from the folder of CarpetaEfemerides(ajuste), or from
-  // that one file when the setting names a file. Closes every reader first.
+  // that one file when the setting names a file. Only while the set is being
+  // built, before it is shared.
   void CargarEfemerides(std::string_view ajuste = {});
-  // Closes every reader and forgets the files (the analytical theories
-  // serve again).
-  void Vaciar();
 
-  bool JPLActivo() const { return activo_ && !entradas_.empty(); }
-  // Sorted by start Julian day.
+  bool JPLActivo() const { return !entradas_.empty(); }
   const std::vector<EntradaEfemerides>& Entradas() const { return entradas_; }
   double Inicio() const { return inicio_; }
   double Fin() const { return fin_; }
 
-  // The covering file with the smallest span (the first in order on equal
-  // spans), its reader opened and kept; nullptr when no file covers the
-  // instant. A file that can no longer be opened drops out of the choice.
-  TDE431Reader* LectorPara(Extended jd);
-  // The same for a file that covers the whole interval [desde, hasta].
-  TDE431Reader* LectorParaIntervalo(Extended desde, Extended hasta);
+  // The index of the covering file with the smallest span (the first in
+  // order on equal spans) among those not marked in `descartadas` (one flag
+  // per entry, or empty), or -1 when no file covers [desde, hasta].
+  int EntradaParaIntervalo(Extended desde, Extended hasta, const std::vector<bool>& descartadas) const;
 
-  // Every instant is accepted (the analytical theories cover any date);
-  // asking opens the covering reader so that the chart that follows finds it
-  // ready.
-  bool AceptaDiaJuliano(Extended jd);
-  // False only for a value that is not a date of years 1..9999; otherwise
-  // the Julian day of that date at 12:00 (Gregorian) goes to
-  // AceptaDiaJuliano.
-  bool AceptaFecha(double fechaHora);
+  // Every instant is accepted (the analytical theories cover any date).
+  bool AceptaDiaJuliano(Extended jd) const;
+  // False only for a value that is not a date of years 1..9999.
+  bool AceptaFecha(double fechaHora) const;
 
   std::string TextoRango() const;
   std::string TextoRangoCorto() const;
@@ -83,11 +74,7 @@ class ConjuntoEfemerides {
   std::vector<EntradaEfemerides> entradas_;
   double inicio_ = 0;
   double fin_ = 0;
-  bool activo_ = false;
   AniosRango anios_;
 };
-
-// The program's one set of JPL files.
-ConjuntoEfemerides& EfemeridesDelPrograma();
 
 }  // namespace caelumetra::engine

@@ -1,7 +1,7 @@
 #pragma once
 // Ecliptic <-> equator, degrees.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::engine {
 

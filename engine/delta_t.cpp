@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "chart/fecha_hora.h"
-#include "platform/carpeta_programa.h"
+#include "base/fecha_hora.h"
+#include "engine/sesion_efemerides.h"
 #include "platform/escritura_atomica.h"
 #include "platform/texto.h"
 
@@ -155,15 +155,10 @@ Extended TablaDeltaT::DeltaTDeDiaJuliano(Extended jd) const {
   return Extrapolar(y);
 }
 
-const TablaDeltaT& TablaDeltaTGlobal() {
-  static const TablaDeltaT tabla = TablaDeltaT::DesdeCarpeta(platform::CarpetaPrograma());
-  return tabla;
-}
-
-Extended DeltaTDeDiaJuliano(Extended jd) { return TablaDeltaTGlobal().DeltaTDeDiaJuliano(jd); }
+Extended DeltaTDeDiaJuliano(Extended jd) { return SesionDelHilo().DeltaT().DeltaTDeDiaJuliano(jd); }
 
 Extended DeltaT(double tiempoUniversal) {
-  return DeltaTDeDiaJuliano(chart::DiaJulianoDeFechaHora(tiempoUniversal));
+  return DeltaTDeDiaJuliano(base::DiaJulianoDeFechaHora(tiempoUniversal));
 }
 
 }  // namespace caelumetra::engine

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::engine {
 
@@ -51,10 +51,8 @@ class TablaDeltaT {
   int ultimoAnio_ = 0;
 };
 
-// The process-wide table, built once on first use from the program folder.
-const TablaDeltaT& TablaDeltaTGlobal();
-
-// Delta T of a Julian day (UT), seconds.
+// Delta T of a Julian day (UT), seconds, from the table of the calling
+// thread's ephemeris session (the installed one, efemerides_instaladas.h).
 Extended DeltaTDeDiaJuliano(Extended jd);
 // Delta T of a date-time value (UT), its date read in the calendar in force
 // (Julian before 15 October 1582), seconds.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "engine/oblicuidad.h"
-#include "engine/seno_coseno.h"
+#include "base/seno_coseno.h"
 
 namespace caelumetra::engine {
 
@@ -15,9 +15,9 @@ EcuacionTiempo EcuacionDeTiempo(Extended ascensionRectaSol, Extended oblicuidad,
   const Extended l0Bruta = 280.4664567L + 360007.6982779L * tau + 0.03032028L * t2 + t3 / 49931.0L -
                            t4 / 15300.0L - t5 / 2000000.0L;
   if (!std::isfinite(l0Bruta) || std::fabs(l0Bruta) > 1e200L) return {};
-  const Extended l0 = chart::NormalizaAngulo(l0Bruta);
+  const Extended l0 = base::NormalizaAngulo(l0Bruta);
   Extended grados =
-      l0 - 0.0057183L - ascensionRectaSol + NutacionLongitud(jd) * SenoCosenoGrados(oblicuidad).coseno;
+      l0 - 0.0057183L - ascensionRectaSol + NutacionLongitud(jd) * base::SenoCosenoGrados(oblicuidad).coseno;
   // L0 and the right ascension are both in [0,360): near the March equinox
   // one has wrapped and the other not, so the difference is folded into
   // (-180, 180] before it becomes time.

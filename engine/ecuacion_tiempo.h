@@ -2,7 +2,7 @@
 // Equation of time (Meeus 28.3), in the system's unit of 0.4 minute of
 // time, with the Sun's mean longitude L0 it comes from.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::engine {
 

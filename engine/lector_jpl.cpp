@@ -70,8 +70,8 @@ bool UbicacionValida(const UbicacionItemJPL& u, int componentes) {
   return ultimo <= TDE431Reader::kValoresPorRegistro;
 }
 
-Extended Modulo(const Vector3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-Vector3 Resta(const Vector3& a, const Vector3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Extended Modulo(const base::Vector3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+base::Vector3 Resta(const base::Vector3& a, const base::Vector3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
 }  // namespace
 
@@ -134,7 +134,7 @@ void TDE431Reader::LeerBloque(std::int64_t bloque) {
   bloqueEnMemoria_ = bloque;
 }
 
-Vector3 TDE431Reader::EvaluarItem(int item, Extended jd) {
+base::Vector3 TDE431Reader::EvaluarItem(int item, Extended jd) {
   if (item < 0 || item >= kItemsEvaluables) throw std::out_of_range("DE431: item " + std::to_string(item));
   const CabeceraJPL& c = cabecera_;
   if (!(jd >= c.inicio && jd <= c.fin)) {
@@ -176,7 +176,7 @@ Vector3 TDE431Reader::EvaluarItem(int item, Extended jd) {
   for (int j = 2; j < nc; ++j) cheb[j] = 2 * x * cheb[j - 1] - cheb[j - 2];
 
   const int base = u.primerCoeficiente - 1 + nc * componentes * k;
-  Vector3 r{0, 0, 0};
+  base::Vector3 r{0, 0, 0};
   for (int comp = 0; comp < componentes; ++comp) {
     const double* coef = bloque_.data() + base + comp * nc;
     Extended suma = 0;
@@ -189,40 +189,40 @@ Vector3 TDE431Reader::EvaluarItem(int item, Extended jd) {
   return r;
 }
 
-Vector3 TDE431Reader::PosicionTierra(Extended jd) {
-  const Vector3 baricentro = EvaluarItem(kItemBaricentroTierraLuna, jd);
-  const Vector3 luna = EvaluarItem(kItemLunaGeocentrica, jd);
+base::Vector3 TDE431Reader::PosicionTierra(Extended jd) {
+  const base::Vector3 baricentro = EvaluarItem(kItemBaricentroTierraLuna, jd);
+  const base::Vector3 luna = EvaluarItem(kItemLunaGeocentrica, jd);
   const Extended f = 1 / (1 + Extended(cabecera_.razonTierraLuna));
   return {baricentro[0] - luna[0] * f, baricentro[1] - luna[1] * f, baricentro[2] - luna[2] * f};
 }
 
-Vector3 TDE431Reader::PosicionBaricentrica(int cuerpo, Extended jd) {
+base::Vector3 TDE431Reader::PosicionBaricentrica(int cuerpo, Extended jd) {
   // Chart order minus one -> item; the Moon is Earth + its geocentric vector.
   static constexpr int kItemDeCuerpo[10] = {kItemSolJPL, -1,           kItemMercurio, kItemVenus,  kItemMarte,
                                             kItemJupiter, kItemSaturno, kItemUrano,    kItemNeptuno, kItemPluton};
   if (cuerpo < 0 || cuerpo > 9) throw std::out_of_range("DE431: cuerpo " + std::to_string(cuerpo));
   if (cuerpo == 1) {
-    const Vector3 tierra = PosicionTierra(jd);
-    const Vector3 luna = EvaluarItem(kItemLunaGeocentrica, jd);
+    const base::Vector3 tierra = PosicionTierra(jd);
+    const base::Vector3 luna = EvaluarItem(kItemLunaGeocentrica, jd);
     return {tierra[0] + luna[0], tierra[1] + luna[1], tierra[2] + luna[2]};
   }
   return EvaluarItem(kItemDeCuerpo[cuerpo], jd);
 }
 
 PosicionEclipticaJPL TDE431Reader::PosicionAparente(int cuerpo, Extended jd) {
-  Vector3 v;
+  base::Vector3 v;
   if (cuerpo == 1) {
     // The Moon's vector is geocentric already; no light time.
     v = EvaluarItem(kItemLunaGeocentrica, jd);
   } else {
-    const Vector3 tierra = PosicionTierra(jd);
+    const base::Vector3 tierra = PosicionTierra(jd);
     v = Resta(PosicionBaricentrica(cuerpo, jd), tierra);
     for (int i = 0; i < 3; ++i) {
       const Extended tiempoLuz = Modulo(v) / kLuzUAPorDia;
       v = Resta(PosicionBaricentrica(cuerpo, jd - tiempoLuz), tierra);
     }
   }
-  const Vector3 e = Aplicar(MatrizEclipticaDeFecha(jd), v);
+  const base::Vector3 e = base::Aplicar(MatrizEclipticaDeFecha(jd), v);
   PosicionEclipticaJPL p;
   p.longitud = std::atan2(e[1], e[0]) * kRadianesAGrados;
   if (p.longitud < 0) p.longitud += 360;
@@ -232,7 +232,7 @@ PosicionEclipticaJPL TDE431Reader::PosicionAparente(int cuerpo, Extended jd) {
 }
 
 OrientacionJPL TDE431Reader::Orientacion(Extended jd) {
-  const Vector3 nutacion = EvaluarItem(kItemNutaciones, jd);
+  const base::Vector3 nutacion = EvaluarItem(kItemNutaciones, jd);
   OrientacionJPL o;
   o.nutacionLongitud = nutacion[0] * kRadianesAGrados;
   o.nutacionOblicuidad = nutacion[1] * kRadianesAGrados;
@@ -245,12 +245,12 @@ Extended TDE431Reader::OblicuidadJPL(Extended jd) { return Orientacion(jd).oblic
 
 Extended TDE431Reader::NutacionJPL(Extended jd) { return Orientacion(jd).nutacionLongitud; }
 
-const Matriz3& TDE431Reader::MatrizEclipticaDeFecha(Extended jd) {
+const base::Matriz3& TDE431Reader::MatrizEclipticaDeFecha(Extended jd) {
   if (hayMatriz_ && jd == jdMatriz_) return matriz_;
   const OrientacionJPL o = Orientacion(jd);
   // Precession to the mean equator of date, nutation to the true equator,
   // then about the equinox by the true obliquity onto the ecliptic.
-  matriz_ = Producto(Producto(RotacionX(o.oblicuidadVerdadera * kGradosARadianes),
+  matriz_ = base::Producto(base::Producto(base::RotacionX(o.oblicuidadVerdadera * kGradosARadianes),
                               MatrizNutacion(o.oblicuidadVerdadera, o.oblicuidadMedia, o.nutacionLongitud)),
                      MatrizPrecesion(jd));
   jdMatriz_ = jd;

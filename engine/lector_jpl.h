@@ -18,8 +18,8 @@
 #include <fstream>
 #include <vector>
 
-#include "chart/extended.h"
-#include "engine/matriz3.h"
+#include "base/extended.h"
+#include "base/matriz3.h"
 
 namespace caelumetra::engine {
 
@@ -98,11 +98,11 @@ class TDE431Reader {
 
   // Item 0..11 at a Julian day (TDB): bodies in AU, equatorial ICRF;
   // nutations in radians (third component 0).
-  Vector3 EvaluarItem(int item, Extended jd);
+  base::Vector3 EvaluarItem(int item, Extended jd);
   // Barycentric Earth: Earth-Moon barycentre - Moon/(1 + EMRAT).
-  Vector3 PosicionTierra(Extended jd);
+  base::Vector3 PosicionTierra(Extended jd);
   // Body in chart order minus one: 0 Sun, 1 Moon, 2 Mercury .. 9 Pluto.
-  Vector3 PosicionBaricentrica(int cuerpo, Extended jd);
+  base::Vector3 PosicionBaricentrica(int cuerpo, Extended jd);
   // Geocentric, light time applied (not to the Moon), true ecliptic and
   // equinox of date, without aberration.
   PosicionEclipticaJPL PosicionAparente(int cuerpo, Extended jd);
@@ -114,7 +114,7 @@ class TDE431Reader {
  private:
   void LeerBloque(std::int64_t bloque);
   // J2000 equator -> true ecliptic of date, kept for the last instant asked.
-  const Matriz3& MatrizEclipticaDeFecha(Extended jd);
+  const base::Matriz3& MatrizEclipticaDeFecha(Extended jd);
 
   std::ifstream archivo_;
   std::filesystem::path ruta_;
@@ -128,7 +128,7 @@ class TDE431Reader {
   std::int64_t bloqueEnMemoria_ = -1;
   Extended jdMatriz_ = 0;
   bool hayMatriz_ = false;
-  Matriz3 matriz_{};
+  base::Matriz3 matriz_{};
 };
 
 }  // namespace caelumetra::engine

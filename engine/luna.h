@@ -3,7 +3,7 @@
 // Meeus, Astronomical Algorithms, chapter 47) and the mean ascending lunar
 // node, the single definition of the chart's "Nodo" for every ephemeris.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::engine {
 

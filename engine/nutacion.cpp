@@ -2,21 +2,21 @@
 
 #include <cmath>
 
-#include "chart/angulos.h"
-#include "engine/seno_coseno.h"
+#include "base/angulos.h"
+#include "base/seno_coseno.h"
 
 namespace caelumetra::engine {
 
 Nutacion NutacionSimple(Extended jd) {
   const Extended t = (jd - 2451545.0L) / 36525.0L;
-  const Extended omega = chart::NormalizaAngulo(125.04452L - 1934.136261L * t + 0.0020708L * t * t +
+  const Extended omega = base::NormalizaAngulo(125.04452L - 1934.136261L * t + 0.0020708L * t * t +
                                                 t * t * t / 450000.0L) * kGradosARadianes;
-  const Extended l = chart::NormalizaAngulo(280.4665L + 36000.7698L * t) * kGradosARadianes;
-  const Extended lLuna = chart::NormalizaAngulo(218.3165L + 481267.8813L * t) * kGradosARadianes;
+  const Extended l = base::NormalizaAngulo(280.4665L + 36000.7698L * t) * kGradosARadianes;
+  const Extended lLuna = base::NormalizaAngulo(218.3165L + 481267.8813L * t) * kGradosARadianes;
   Nutacion n;
   // -17.20" sin O - 1.32" sin 2L - 0.23" sin 2L' + 0.21" sin 2O
-  const SenoCosenoExt o = SenoCosenoExtendido(omega), dl = SenoCosenoExtendido(2 * l),
-                      dlLuna = SenoCosenoExtendido(2 * lLuna), dos = SenoCosenoExtendido(2 * omega);
+  const base::SenoCosenoExt o = base::SenoCosenoExtendido(omega), dl = base::SenoCosenoExtendido(2 * l),
+                      dlLuna = base::SenoCosenoExtendido(2 * lLuna), dos = base::SenoCosenoExtendido(2 * omega);
   n.longitud = -0.004777777778L * o.seno - 0.0003666666667L * dl.seno - 0.00006388888889L * dlLuna.seno +
                0.00005833333333L * dos.seno;
   // 9.20" cos O + 0.57" cos 2L + 0.10" cos 2L' - 0.09" cos 2O

@@ -3,7 +3,7 @@
 // series (Meeus ch. 22, "lower accuracy": about 0.5" in longitude and 0.1"
 // in obliquity).
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::engine {
 

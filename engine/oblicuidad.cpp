@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/conjunto_efemerides.h"
 #include "engine/lector_jpl.h"
 #include "engine/nutacion.h"
 #include "engine/precesion.h"
@@ -22,28 +21,33 @@ Extended OblicuidadMediaRigurosa(Extended jd) {
 
 namespace {
 
-// The JPL file that serves the instant, when it carries nutations: then its
-// angles and the rigorous mean obliquity replace the analytical set.
-TDE431Reader* LectorConNutaciones(Extended jd) {
-  TDE431Reader* lector = EfemeridesDelPrograma().LectorPara(jd);
-  return lector != nullptr && lector->TieneNutaciones() ? lector : nullptr;
+// The chart's JPL file, when it carries nutations: then its angles and the
+// rigorous mean obliquity replace the analytical set.
+TDE431Reader* LectorConNutaciones(const MotorElegido& motor) {
+  return motor.lector != nullptr && motor.lector->TieneNutaciones() ? motor.lector : nullptr;
 }
 
 }  // namespace
 
-Extended Oblicuidad(Extended jd) {
-  if (TDE431Reader* lector = LectorConNutaciones(jd)) return lector->OblicuidadJPL(jd);
+Extended Oblicuidad(Extended jd, const MotorElegido& motor) {
+  if (TDE431Reader* lector = LectorConNutaciones(motor)) return lector->OblicuidadJPL(jd);
   return OblicuidadMedia(jd) + NutacionSimple(jd).oblicuidad;
 }
 
-Extended OblicuidadMediaEnUso(Extended jd) {
-  if (LectorConNutaciones(jd) != nullptr) return OblicuidadMediaRigurosa(jd);
+Extended OblicuidadMediaEnUso(Extended jd, const MotorElegido& motor) {
+  if (LectorConNutaciones(motor) != nullptr) return OblicuidadMediaRigurosa(jd);
   return OblicuidadMedia(jd);
 }
 
-Extended NutacionLongitud(Extended jd) {
-  if (TDE431Reader* lector = LectorConNutaciones(jd)) return lector->NutacionJPL(jd);
+Extended NutacionLongitud(Extended jd, const MotorElegido& motor) {
+  if (TDE431Reader* lector = LectorConNutaciones(motor)) return lector->NutacionJPL(jd);
   return NutacionSimple(jd).longitud;
 }
+
+Extended Oblicuidad(Extended jd) { return Oblicuidad(jd, SesionDelHilo().MotorEnInstante(jd)); }
+
+Extended OblicuidadMediaEnUso(Extended jd) { return OblicuidadMediaEnUso(jd, SesionDelHilo().MotorEnInstante(jd)); }
+
+Extended NutacionLongitud(Extended jd) { return NutacionLongitud(jd, SesionDelHilo().MotorEnInstante(jd)); }
 
 }  // namespace caelumetra::engine

@@ -1,7 +1,8 @@
 #pragma once
 // Obliquity of the ecliptic and the nutation in force at an instant.
 
-#include "chart/extended.h"
+#include "base/extended.h"
+#include "engine/sesion_efemerides.h"
 
 namespace caelumetra::engine {
 
@@ -11,13 +12,19 @@ Extended OblicuidadMedia(Extended jd);
 // J2000, eps_A of the Vondrak long-term model beyond; degrees.
 Extended OblicuidadMediaRigurosa(Extended jd);
 
-// True obliquity and nutation in longitude (degrees) of the ephemeris in use
-// at the instant: from the JPL file that serves it when that file carries
-// nutations (with OblicuidadMediaRigurosa), else the analytical set
-// (NutacionSimple with OblicuidadMedia). May throw the JPL reader's errors.
-Extended Oblicuidad(Extended jd);
+// True obliquity and nutation in longitude (degrees) of the ephemeris chosen
+// for a chart (`motor`, SesionEfemerides::MotorPara): from its JPL file when
+// that file carries nutations (with OblicuidadMediaRigurosa), else the
+// analytical set (NutacionSimple with OblicuidadMedia). May throw the JPL
+// reader's errors.
+Extended Oblicuidad(Extended jd, const MotorElegido& motor);
 // The mean obliquity that Oblicuidad starts from: the rigorous one when a
 // JPL file supplies the nutation, IAU 1980 otherwise.
+Extended OblicuidadMediaEnUso(Extended jd, const MotorElegido& motor);
+Extended NutacionLongitud(Extended jd, const MotorElegido& motor);
+
+// The same with the file of the calling thread's session that covers `jd`.
+Extended Oblicuidad(Extended jd);
 Extended OblicuidadMediaEnUso(Extended jd);
 Extended NutacionLongitud(Extended jd);
 

@@ -22,7 +22,7 @@ constexpr int kIntervalosChebyshev = 2283;
 
 }  // namespace
 
-Vector3 PosicionPlutonSerie(Extended jd) {
+base::Vector3 PosicionPlutonSerie(Extended jd) {
   const Extended x = 2 * (jd - kPlutonSerieInicio) / (kPlutonSerieFin - kPlutonSerieInicio) - 1;
   const Extended dias = kSemiIntervalo * x;
   const double (*amplitudes[3])[2] = {kPlutonAmplitudesX, kPlutonAmplitudesY, kPlutonAmplitudesZ};
@@ -37,7 +37,7 @@ Vector3 PosicionPlutonSerie(Extended jd) {
     const int grado = i < kFrecuenciasGrado0 ? 0 : i < kFrecuenciasGrado0 + kFrecuenciasGrado1 ? 1 : 2;
     for (int c = 0; c < 3; ++c) s[c][grado] += amplitudes[c][i][0] * cosenos[i] + amplitudes[c][i][1] * senos[i];
   }
-  Vector3 r;
+  base::Vector3 r;
   for (int c = 0; c < 3; ++c) {
     const double* p = polinomios[c];
     const Extended cubica = ((p[3] * x + p[2]) * x + p[1]) * x + p[0];
@@ -46,13 +46,13 @@ Vector3 PosicionPlutonSerie(Extended jd) {
   return r;
 }
 
-Vector3 PosicionPlutonChebyshev(Extended jd) {
+base::Vector3 PosicionPlutonChebyshev(Extended jd) {
   const int n = static_cast<int>(
       std::clamp<Extended>(std::floor((jd - kPlutonChebyshevInicio) / kDiasChebyshev), 0, kIntervalosChebyshev - 1));
   const Extended u = 2 * (jd - (kPlutonChebyshevInicio + kDiasChebyshev * n)) / kDiasChebyshev - 1;
   Extended t[6] = {1, u};
   for (int k = 2; k < 6; ++k) t[k] = 2 * u * t[k - 1] - t[k - 2];
-  Vector3 r;
+  base::Vector3 r;
   for (int c = 0; c < 3; ++c) {
     Extended suma = 0;
     for (int k = 0; k < 6; ++k) suma += kPlutonChebyshev[n][6 * c + k] * t[k];
@@ -61,7 +61,7 @@ Vector3 PosicionPlutonChebyshev(Extended jd) {
   return r;
 }
 
-std::optional<Vector3> PosicionPluton(Extended jd) {
+std::optional<base::Vector3> PosicionPluton(Extended jd) {
   if (jd >= kPlutonSerieInicio && jd <= kPlutonSerieFin) return PosicionPlutonSerie(jd);
   if (jd >= kPlutonChebyshevInicio && jd < kPlutonChebyshevFin) return PosicionPlutonChebyshev(jd);
   return std::nullopt;

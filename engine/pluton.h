@@ -10,8 +10,8 @@
 
 #include <optional>
 
-#include "chart/extended.h"
-#include "engine/matriz3.h"
+#include "base/extended.h"
+#include "base/matriz3.h"
 
 namespace caelumetra::engine {
 
@@ -22,11 +22,11 @@ inline constexpr Extended kPlutonChebyshevFin = 2360240.5L;  // exclusive
 
 // x, y, z in AU at a Julian day (TT); nothing outside 2287184.5 <= JD <=
 // 2488092.5.
-std::optional<Vector3> PosicionPluton(Extended jd);
+std::optional<base::Vector3> PosicionPluton(Extended jd);
 
 // Each representation alone, meaningful inside its own interval (the
 // Chebyshev one takes the nearest interval outside it).
-Vector3 PosicionPlutonSerie(Extended jd);
-Vector3 PosicionPlutonChebyshev(Extended jd);
+base::Vector3 PosicionPlutonSerie(Extended jd);
+base::Vector3 PosicionPlutonChebyshev(Extended jd);
 
 }  // namespace caelumetra::engine

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "engine/aberracion.h"
 #include "engine/cache_series.h"
 #include "engine/coordenadas.h"
@@ -12,7 +12,7 @@
 #include "engine/pluton.h"
 #include "engine/precesion_j2000_a_fecha.h"
 #include "engine/retrogradacion.h"
-#include "engine/seno_coseno.h"
+#include "base/seno_coseno.h"
 #include "engine/sol_j2000.h"
 
 namespace caelumetra::engine {
@@ -49,16 +49,16 @@ Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
   Extended bTierra = tierra.B;
   if (bTierra >= 180) bTierra -= 360;
   const Extended t = 10 * tau;
-  const Extended geometrica = chart::NormalizaAngulo(tierra.L + 180);
+  const Extended geometrica = base::NormalizaAngulo(tierra.L + 180);
   const PosicionEcliptica fk5 = CorreccionFK5(geometrica, -bTierra, t);
   Sol s;
   s.latitud = fk5.latitud;
   s.radio = tierra.R;
   s.longitudAparente =
-      chart::NormalizaAngulo(geometrica - 0.09033L * kSegundo - 20.4898L * kSegundo / tierra.R + nutacion);
+      base::NormalizaAngulo(geometrica - 0.09033L * kSegundo - 20.4898L * kSegundo / tierra.R + nutacion);
   s.longitudVerdadera = geometrica + nutacion;  // the geometric longitude is already in [0,360)
-  const SenoCosenoExt lt = SenoCosenoGrados(tierra.L);
-  const SenoCosenoExt bt = SenoCosenoGrados(-s.latitud);
+  const base::SenoCosenoExt lt = base::SenoCosenoGrados(tierra.L);
+  const base::SenoCosenoExt bt = base::SenoCosenoGrados(-s.latitud);
   s.xTierra = tierra.R * bt.coseno * lt.coseno;
   s.yTierra = tierra.R * bt.coseno * lt.seno;
   s.zTierra = tierra.R * bt.seno;
@@ -78,8 +78,8 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
     // change nothing.
     const SumasVSOP87 p = fuente.Sumas(PlanetaVSOP87(cuerpo), tau);
     const PosicionEcliptica fk5 = CorreccionFK5(p.L * kRadianesAGrados, p.B * kRadianesAGrados, 10 * tau);
-    const SenoCosenoExt l = SenoCosenoGrados(fk5.longitud);
-    const SenoCosenoExt b = SenoCosenoGrados(fk5.latitud);
+    const base::SenoCosenoExt l = base::SenoCosenoGrados(fk5.longitud);
+    const base::SenoCosenoExt b = base::SenoCosenoGrados(fk5.latitud);
     x = p.R * b.coseno * l.coseno - sol.xTierra;
     y = p.R * b.coseno * l.seno - sol.yTierra;
     z = p.R * b.seno - sol.zTierra;
@@ -89,8 +89,8 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
     tiempoLuz = nuevo;
     if (convergio) break;
   }
-  Extended longitud = chart::AtanCuadrante(x, y) * kRadianesAGrados;
-  Extended latitud = chart::AtanCuadrante(std::sqrt(x * x + y * y), z) * kRadianesAGrados;
+  Extended longitud = base::AtanCuadrante(x, y) * kRadianesAGrados;
+  Extended latitud = base::AtanCuadrante(std::sqrt(x * x + y * y), z) * kRadianesAGrados;
   if (latitud >= 180) latitud -= 360;
   const Extended t = (jd - 2451545.0L) / 36525.0L;
   const PosicionEcliptica aparente = AberracionNutacion(longitud, latitud, sol.nutacion, t, sol.longitudAparente);
@@ -101,15 +101,15 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
 // ecliptic with the chart's obliquity; no light time, aberration or
 // nutation in longitude.
 std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const Sol& sol, Extended oblicuidad) {
-  const std::optional<Vector3> helio = PosicionPluton(jd);
+  const std::optional<base::Vector3> helio = PosicionPluton(jd);
   if (!helio) return std::nullopt;
-  const Vector3 solJ2000 = VectorSolJ2000(jd, sol.radio, fuente);
+  const base::Vector3 solJ2000 = VectorSolJ2000(jd, sol.radio, fuente);
   const Extended x = (*helio)[0] + solJ2000[0];
   const Extended y = (*helio)[1] + solJ2000[1];
   const Extended z = (*helio)[2] + solJ2000[2];
   const Extended r = std::sqrt(x * x + y * y + z * z);
   const Ecuatoriales fecha =
-      PrecesionJ2000AFecha(chart::AtanCuadrante(x, y) * kRadianesAGrados, std::asin(z / r) * kRadianesAGrados, jd);
+      PrecesionJ2000AFecha(base::AtanCuadrante(x, y) * kRadianesAGrados, std::asin(z / r) * kRadianesAGrados, jd);
   const Eclipticas e = EcuadorAEcliptica(oblicuidad, fecha.declinacion, fecha.ascensionRecta);
   return Posicion{e.longitud, e.latitud, 0};
 }
@@ -151,9 +151,12 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::I
     cuerpos[c].Retrogrado = EsRetrogrado(p.longitud, despues) ? 1 : 0;
   }
 
+  ResultadoPosiciones resultado{sol.longitudVerdadera, sol.radio, {}};
   Guardar(cuerpos[chart::kPluton], 0, 0, 0);
+  resultado.sinPosicion.set(chart::kPluton);
   if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol, oblicuidad)) {
     Guardar(cuerpos[chart::kPluton], pluton->longitud, pluton->latitud, 0);
+    resultado.sinPosicion.reset(chart::kPluton);
     // Near the end of the tables the later instant has no position: the
     // test then looks back from the instant instead.
     const Extended paso = PasoRetrogradacion(chart::kPluton);
@@ -172,7 +175,7 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::I
     cuerpos[c].AscensionRecta = q.ascensionRecta;
     cuerpos[c].Declinacion = q.declinacion;
   }
-  return {sol.longitudVerdadera, sol.radio};
+  return resultado;
 }
 
 ResultadoPosiciones PosicionesAnaliticas(chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,

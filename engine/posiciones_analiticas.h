@@ -6,7 +6,9 @@
 // abridged ELP-2000/82 of Meeus for the Moon, Pluto from its JPL-fitted
 // representations (pluton.h).
 
-#include "chart/extended.h"
+#include <bitset>
+
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 #include "engine/vsop87.h"
 
@@ -18,6 +20,9 @@ struct ResultadoPosiciones {
   // the FK5 and aberration terms (degrees; may reach 360 + dpsi).
   Extended longitudVerdaderaSol = 0;
   Extended radioVectorTierra = 0;  // AU
+  // Bodies the ephemeris has no position for at the instant (Pluto outside
+  // its tables): their fields are 0 and must not be used.
+  std::bitset<chart::kTamanoArreglo> sinPosicion;
 };
 
 // Fills entries 1..11 of `cuerpos` (resized to 13 when smaller; entry 12 is

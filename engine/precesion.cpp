@@ -50,7 +50,7 @@ PrecesionOblicuidad PrecesionOblicuidadVondrak(Extended jd) {
   return {r.a, r.b};
 }
 
-Vector3 PoloEclipticaVondrak(Extended jd) {
+base::Vector3 PoloEclipticaVondrak(Extended jd) {
   const Par pq = EvaluarSerie(kVondrakPoloEclipticaPeriodicos, kVondrakPoloEclipticaPolinomio, Siglos(jd));
   const Extended p = pq.a * kSegundosARadianes;
   const Extended q = pq.b * kSegundosARadianes;
@@ -62,7 +62,7 @@ Vector3 PoloEclipticaVondrak(Extended jd) {
   return {p, -q * c - w * s, -q * s + w * c};
 }
 
-Vector3 PoloEcuadorVondrak(Extended jd) {
+base::Vector3 PoloEcuadorVondrak(Extended jd) {
   const Par xy = EvaluarSerie(kVondrakPoloEcuadorPeriodicos, kVondrakPoloEcuadorPolinomio, Siglos(jd));
   const Extended x = xy.a * kSegundosARadianes;
   const Extended y = xy.b * kSegundosARadianes;
@@ -70,25 +70,25 @@ Vector3 PoloEcuadorVondrak(Extended jd) {
   return {x, y, z2 < 0 ? 0 : std::sqrt(z2)};
 }
 
-Matriz3 MatrizPrecesionVondrak(Extended jd) {
-  const Vector3 ecuador = PoloEcuadorVondrak(jd);
-  const Vector3 equinoccio = Normalizado(ProductoVectorial(ecuador, PoloEclipticaVondrak(jd)));
-  return {equinoccio, ProductoVectorial(ecuador, equinoccio), ecuador};
+base::Matriz3 MatrizPrecesionVondrak(Extended jd) {
+  const base::Vector3 ecuador = PoloEcuadorVondrak(jd);
+  const base::Vector3 equinoccio = base::Normalizado(base::ProductoVectorial(ecuador, PoloEclipticaVondrak(jd)));
+  return {equinoccio, base::ProductoVectorial(ecuador, equinoccio), ecuador};
 }
 
-Matriz3 MatrizPrecesion(Extended jd) {
+base::Matriz3 MatrizPrecesion(Extended jd) {
   const Extended t = Siglos(jd);
   if (std::fabs(t) > 2) return MatrizPrecesionVondrak(jd);
   const Extended zeta = (2306.2181L * t + 0.30188L * t * t + 0.017998L * t * t * t) * kSegundosARadianes;
   const Extended z = (2306.2181L * t + 1.09468L * t * t + 0.018203L * t * t * t) * kSegundosARadianes;
   const Extended theta = (2004.3109L * t - 0.42665L * t * t - 0.041833L * t * t * t) * kSegundosARadianes;
-  return Producto(Producto(RotacionZ(-z), RotacionY(theta)), RotacionZ(-zeta));
+  return base::Producto(base::Producto(base::RotacionZ(-z), base::RotacionY(theta)), base::RotacionZ(-zeta));
 }
 
-Matriz3 MatrizNutacion(Extended oblicuidadVerdadera, Extended oblicuidadMedia, Extended nutacionLongitud) {
-  return Producto(Producto(RotacionX(-oblicuidadVerdadera * kGradosARadianes),
-                           RotacionZ(-nutacionLongitud * kGradosARadianes)),
-                  RotacionX(oblicuidadMedia * kGradosARadianes));
+base::Matriz3 MatrizNutacion(Extended oblicuidadVerdadera, Extended oblicuidadMedia, Extended nutacionLongitud) {
+  return base::Producto(base::Producto(base::RotacionX(-oblicuidadVerdadera * kGradosARadianes),
+                           base::RotacionZ(-nutacionLongitud * kGradosARadianes)),
+                  base::RotacionX(oblicuidadMedia * kGradosARadianes));
 }
 
 }  // namespace caelumetra::engine

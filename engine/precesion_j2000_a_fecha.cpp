@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "chart/angulos.h"
-#include "engine/seno_coseno.h"
+#include "base/angulos.h"
+#include "base/seno_coseno.h"
 
 namespace caelumetra::engine {
 
@@ -14,14 +14,14 @@ Ecuatoriales PrecesionJ2000AFecha(Extended ascensionRecta, Extended declinacion,
   // Meeus 21.2 from J2000, arc seconds.
   const Extended zeta = (2306.2181L * t + 0.30188L * t2 + 0.017998L * t3) / 3600;
   const Extended z = (2306.2181L * t + 1.09468L * t2 + 0.018203L * t3) / 3600;
-  const SenoCosenoExt theta = SenoCosenoGrados((2004.3109L * t - 0.42665L * t2 - 0.041833L * t3) / 3600);
-  const SenoCosenoExt a = SenoCosenoGrados(ascensionRecta + zeta);
-  const SenoCosenoExt d = SenoCosenoGrados(declinacion);
+  const base::SenoCosenoExt theta = base::SenoCosenoGrados((2004.3109L * t - 0.42665L * t2 - 0.041833L * t3) / 3600);
+  const base::SenoCosenoExt a = base::SenoCosenoGrados(ascensionRecta + zeta);
+  const base::SenoCosenoExt d = base::SenoCosenoGrados(declinacion);
   const Extended pa = d.coseno * a.seno;
   const Extended pb = theta.coseno * d.coseno * a.coseno - theta.seno * d.seno;
   const Extended pc = theta.seno * d.coseno * a.coseno + theta.coseno * d.seno;
   Ecuatoriales r;
-  r.ascensionRecta = chart::NormalizaAngulo(chart::AtanCuadrante(pb, pa) * kRadianesAGrados + z);
+  r.ascensionRecta = base::NormalizaAngulo(base::AtanCuadrante(pb, pa) * kRadianesAGrados + z);
   r.declinacion = std::asin(pc) * kRadianesAGrados;
   return r;
 }

@@ -2,7 +2,7 @@
 // Rigorous precession of equatorial coordinates from the mean equator and
 // equinox J2000 to those of a date (Meeus 21.4, IAU 1976 angles).
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "engine/coordenadas.h"
 
 namespace caelumetra::engine {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "chart/calendario.h"
+#include "base/calendario.h"
 
 namespace caelumetra::engine {
 namespace {
@@ -23,7 +23,7 @@ bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
 // Year of a header's Julian day, BC years as negative numbers.
 int AnioDeDiaJuliano(double jd, bool esFin) {
-  const chart::FechaDeCalendario f = chart::FechaDeDiaJuliano(jd);
+  const base::FechaDeCalendario f = base::FechaDeDiaJuliano(jd);
   int anio = f.anio <= 0 ? -(1 - f.anio) : f.anio;
   if (f.mes == 12 && f.dia >= 26) anio += anio < 0 ? -1 : 1;
   if (esFin && anio > 0) anio -= 100;

@@ -3,7 +3,7 @@
 // longitude a fixed step later is smaller, the difference taken the short
 // way round the circle.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::engine {
 

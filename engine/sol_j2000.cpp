@@ -1,18 +1,18 @@
 #include "engine/sol_j2000.h"
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "engine/aberracion.h"
-#include "engine/seno_coseno.h"
+#include "base/seno_coseno.h"
 
 namespace caelumetra::engine {
 
-Vector3 VectorSolJ2000(Extended jd, Extended radioVector, FuenteVSOP87& fuente) {
+base::Vector3 VectorSolJ2000(Extended jd, Extended radioVector, FuenteVSOP87& fuente) {
   const Extended tau = MilenioJuliano(jd);
   const SumasVSOP87 tierra = fuente.Sumas(CuerpoVSOP87::TierraJ2000, tau);
-  const Extended longitud = chart::NormalizaAngulo(tierra.L * kRadianesAGrados + 180);
+  const Extended longitud = base::NormalizaAngulo(tierra.L * kRadianesAGrados + 180);
   const PosicionEcliptica sol = CorreccionFK5(longitud, -tierra.B * kRadianesAGrados, 10 * tau);
-  const SenoCosenoExt l = SenoCosenoGrados(sol.longitud);
-  const SenoCosenoExt b = SenoCosenoGrados(sol.latitud);
+  const base::SenoCosenoExt l = base::SenoCosenoGrados(sol.longitud);
+  const base::SenoCosenoExt b = base::SenoCosenoGrados(sol.latitud);
   const Extended x = radioVector * b.coseno * l.coseno;
   const Extended y = radioVector * b.coseno * l.seno;
   const Extended z = radioVector * b.seno;

@@ -4,14 +4,14 @@
 // FK5 and rotated to the equator. Used to make Pluto's heliocentric position
 // geocentric.
 
-#include "chart/extended.h"
-#include "engine/matriz3.h"
+#include "base/extended.h"
+#include "base/matriz3.h"
 #include "engine/vsop87.h"
 
 namespace caelumetra::engine {
 
 // At a Julian day (TT), with the Earth's radius vector R (AU) already known
 // from the date series; AU.
-Vector3 VectorSolJ2000(Extended jd, Extended radioVector, FuenteVSOP87& fuente);
+base::Vector3 VectorSolJ2000(Extended jd, Extended radioVector, FuenteVSOP87& fuente);
 
 }  // namespace caelumetra::engine

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "engine/vsop87.h"
 
 namespace caelumetra::engine {

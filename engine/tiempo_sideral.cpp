@@ -2,22 +2,22 @@
 
 #include <cmath>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "engine/nutacion.h"
-#include "engine/seno_coseno.h"
+#include "base/seno_coseno.h"
 
 namespace caelumetra::engine {
 
 Extended TiempoSideral(Extended oblicuidadVerdadera, Extended jdUniversal) {
   const Extended t = (jdUniversal - 2451545.0L) / 36525.0L;
-  const Extended theta0 = chart::NormalizaAngulo(280.46061837L + 360.98564736629L * (jdUniversal - 2451545.0L) +
+  const Extended theta0 = base::NormalizaAngulo(280.46061837L + 360.98564736629L * (jdUniversal - 2451545.0L) +
                                                  t * t * (0.000387933L - t / 38710000.0L));
   const Extended dpsi = NutacionSimple(jdUniversal).longitud;
-  return theta0 / 15.0L + dpsi * SenoCosenoGrados(oblicuidadVerdadera).coseno / 15.0L;
+  return theta0 / 15.0L + dpsi * base::SenoCosenoGrados(oblicuidadVerdadera).coseno / 15.0L;
 }
 
 Extended CalcularARMC(Extended tiempoSideral, Extended longitudOeste) {
-  return chart::NormalizaAngulo(15.0L * tiempoSideral - longitudOeste);
+  return base::NormalizaAngulo(15.0L * tiempoSideral - longitudOeste);
 }
 
 }  // namespace caelumetra::engine

@@ -1,7 +1,7 @@
 #pragma once
 // Sidereal time and the right ascension of the midheaven.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::engine {
 

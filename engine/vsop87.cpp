@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 
 namespace caelumetra::engine {
 namespace {
@@ -61,7 +61,7 @@ SumasVSOP87 SumasDirectas(CuerpoVSOP87 cuerpo, Extended tau) {
 
 CoordenadasVSOP87 SeriesVSOP87(CuerpoVSOP87 cuerpo, Extended tau, FuenteVSOP87& fuente) {
   const SumasVSOP87 s = fuente.Sumas(cuerpo, tau);
-  return {chart::NormalizaAngulo(s.L * kRadianesAGrados), chart::NormalizaAngulo(s.B * kRadianesAGrados), s.R};
+  return {base::NormalizaAngulo(s.L * kRadianesAGrados), base::NormalizaAngulo(s.B * kRadianesAGrados), s.R};
 }
 
 }  // namespace caelumetra::engine

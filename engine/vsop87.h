@@ -11,7 +11,7 @@
 // evaluated is the business of a FuenteVSOP87: the direct one here (every
 // term in extended precision) or the fast one of cache_series.h.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 
 namespace caelumetra::engine {

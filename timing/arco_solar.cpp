@@ -1,6 +1,6 @@
 #include "timing/arco_solar.h"
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "engine/coordenadas.h"
 
 namespace caelumetra::timing {
@@ -17,19 +17,19 @@ MarcoDirigido DireccionArcoSolar(const chart::InfoPlanetas& natales, const chart
   if (!FuenteCompleta(natales, ecl, asc) || progresados.size() < static_cast<std::size_t>(chart::kTamanoArreglo)) return {};
   const chart::RecPlaneta& sol = natales[chart::kSol];
   const chart::RecPlaneta& solProgresado = progresados[chart::kSol];
-  const Extended arco = chart::NormalizaAngulo(solProgresado.Longitud - sol.Longitud);
+  const Extended arco = base::NormalizaAngulo(solProgresado.Longitud - sol.Longitud);
   const Extended arcoAscension =
-      chart::NormalizaAngulo(AscensionRecta(solProgresado, oblicuidad) - AscensionRecta(sol, oblicuidad));
+      base::NormalizaAngulo(AscensionRecta(solProgresado, oblicuidad) - AscensionRecta(sol, oblicuidad));
   MarcoDirigido m{natales, ecl, asc, arco};
   for (int i = 1; i <= chart::kNumPuntos; ++i) {
     chart::RecPlaneta& p = m.Planetas[i];
-    p.Longitud = chart::NormalizaAngulo(p.Longitud + arco);
-    p.AscensionOblicua = chart::NormalizaAngulo(p.AscensionOblicua + arcoAscension);
+    p.Longitud = base::NormalizaAngulo(p.Longitud + arco);
+    p.AscensionOblicua = base::NormalizaAngulo(p.AscensionOblicua + arcoAscension);
   }
   for (int c = 1; c <= 12; ++c) {
-    m.CasasEclipticas[c].Longitud = static_cast<float>(chart::NormalizaAngulo(m.CasasEclipticas[c].Longitud + arco));
+    m.CasasEclipticas[c].Longitud = static_cast<float>(base::NormalizaAngulo(m.CasasEclipticas[c].Longitud + arco));
     m.CasasAscensionales[c].Longitud =
-        static_cast<float>(chart::NormalizaAngulo(m.CasasAscensionales[c].Longitud + arcoAscension));
+        static_cast<float>(base::NormalizaAngulo(m.CasasAscensionales[c].Longitud + arcoAscension));
   }
   CompletarMarco(m);
   return m;

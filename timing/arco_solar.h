@@ -3,7 +3,7 @@
 // Sun's gain, in longitude for the ecliptic frame and in right ascension for
 // the ascensional frame.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 #include "timing/marco_dirigido.h"
 

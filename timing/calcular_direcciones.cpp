@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "chart/calculo_carta.h"
 #include "chart/carta_de_instante.h"
 #include "timing/arco_solar.h"
@@ -67,7 +67,7 @@ Extended ArcoPrimarioDeLista(const TCalculoCarta& c) {
 
 Extended ArcoSolarDeConjunto(const TCalculoCarta& c) {
   if (!chart::CartaCalculada(c.DirSecundaria) || !chart::CartaCalculada(c.Natal)) return 0;
-  return chart::NormalizaAngulo(c.DirSecundaria.Planetas[chart::kSol].Longitud - c.Natal.Planetas[chart::kSol].Longitud);
+  return base::NormalizaAngulo(c.DirSecundaria.Planetas[chart::kSol].Longitud - c.Natal.Planetas[chart::kSol].Longitud);
 }
 
 bool DireccionesPresentes(const TCalculoCarta& c) {

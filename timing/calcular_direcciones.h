@@ -2,7 +2,7 @@
 // Fills the calculation set for its target moment: the transit chart and
 // every directed and progressed frame of the natal chart.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "timing/conjunto_calculo.h"
 
 namespace caelumetra::timing {

@@ -2,7 +2,7 @@
 // The calculation set of the active chart: the natal chart and every chart
 // derived from it for one target moment (transits and directions).
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 
 namespace caelumetra::timing {

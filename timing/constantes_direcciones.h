@@ -1,7 +1,7 @@
 #pragma once
 // Constants shared by every direction and progression.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::timing {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "platform/texto.h"
 
 namespace caelumetra::timing {
@@ -28,7 +28,7 @@ Extended LongitudDesdeAscension(std::string_view lado, Extended polo, Extended o
   const Extended e = oblicuidad * kGradosARadianes;
   const Extended p = polo * kGradosARadianes;
   const Extended l = std::atan2(std::sin(a), std::cos(e) * std::cos(a) - std::sin(e) * std::tan(p));
-  return chart::NormalizaAngulo(l * kRadianesAGrados);
+  return base::NormalizaAngulo(l * kRadianesAGrados);
 }
 
 std::optional<Extended> AscensionDeLongitud(std::string_view lado, Extended polo, Extended oblicuidad,
@@ -40,11 +40,11 @@ std::optional<Extended> AscensionDeLongitud(std::string_view lado, Extended polo
   const Extended x = std::tan(polo * kGradosARadianes) * std::sin(e) * std::sin(l) /
                      std::sqrt(1 - std::sin(e) * std::sin(e) * std::sin(l) * std::sin(l));
   if (!(std::fabs(x) <= 1)) return std::nullopt;
-  return chart::NormalizaAngulo((alfa - std::asin(x)) * kRadianesAGrados);
+  return base::NormalizaAngulo((alfa - std::asin(x)) * kRadianesAGrados);
 }
 
 Extended CuspideDesdeAscension(Extended fraccion, Extended latitud, Extended oblicuidad, Extended ascension) {
-  ascension = chart::NormalizaAngulo(ascension);
+  ascension = base::NormalizaAngulo(ascension);
   Extended phi = latitud * kGradosARadianes;
   if (std::fabs(latitud) < 1e-10L || std::fabs(latitud - 90) < 1e-10L) phi = kLatitudMinima;
   const Extended a = ascension * kGradosARadianes;
@@ -62,7 +62,7 @@ Extended CuspideDesdeAscension(Extended fraccion, Extended latitud, Extended obl
   } else {
     cuspide = t >= 0 ? t : t + 180;
   }
-  return chart::NormalizaAngulo(cuspide);
+  return base::NormalizaAngulo(cuspide);
 }
 
 Extended FraccionPoloCuspide(int cuspide) {

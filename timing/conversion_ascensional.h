@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
 namespace caelumetra::timing {
 

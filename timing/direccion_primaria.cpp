@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "timing/conversion_ascensional.h"
 
 namespace caelumetra::timing {
@@ -37,18 +37,18 @@ MarcoDirigido DirigirPorArco(const chart::InfoPlanetas& puntos, const chart::Inf
     // and directing that one would move it by degrees at arc 0.
     const std::optional<Extended> grado = AscensionDeLongitud(p.LadoOblicuo, p.Polo, oblicuidad, p.Longitud);
     const Extended ascensionDelGrado = grado ? *grado : p.AscensionOblicua;
-    p.AscensionOblicua = chart::NormalizaAngulo(p.AscensionOblicua + arco);
-    p.Longitud = LongitudDesdeAscension(p.LadoOblicuo, p.Polo, oblicuidad, chart::NormalizaAngulo(ascensionDelGrado + arco));
+    p.AscensionOblicua = base::NormalizaAngulo(p.AscensionOblicua + arco);
+    p.Longitud = LongitudDesdeAscension(p.LadoOblicuo, p.Polo, oblicuidad, base::NormalizaAngulo(ascensionDelGrado + arco));
   }
   m.CasasEclipticas.resize(kCompleto);
   m.CasasAscensionales.resize(kCompleto);
   for (const int c : kCuspidesDirigidas) {
-    const Extended ascension = chart::NormalizaAngulo(cuspidesAscensionales[c].Longitud + arco);
+    const Extended ascension = base::NormalizaAngulo(cuspidesAscensionales[c].Longitud + arco);
     const Extended ecliptica = CuspideDesdeAscension(FraccionPoloCuspide(c), latitud, oblicuidad, ascension);
     m.CasasAscensionales[c].Longitud = static_cast<float>(ascension);
     m.CasasEclipticas[c].Longitud = static_cast<float>(ecliptica);
-    m.CasasAscensionales[CuspideOpuesta(c)].Longitud = static_cast<float>(chart::NormalizaAngulo(ascension + 180));
-    m.CasasEclipticas[CuspideOpuesta(c)].Longitud = static_cast<float>(chart::NormalizaAngulo(ecliptica + 180));
+    m.CasasAscensionales[CuspideOpuesta(c)].Longitud = static_cast<float>(base::NormalizaAngulo(ascension + 180));
+    m.CasasEclipticas[CuspideOpuesta(c)].Longitud = static_cast<float>(base::NormalizaAngulo(ecliptica + 180));
   }
   CompletarMarco(m);
   return m;
@@ -70,7 +70,7 @@ MarcoDirigido TransponerRadix(const chart::InfoPlanetas& puntos, const chart::In
                               const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
                               Extended armcObjetivo, Extended armcNatal) {
   if (!FuenteCompleta(puntos, ecl, asc)) return {};
-  return DirigirPorArco(puntos, asc, latitud, oblicuidad, chart::NormalizaAngulo(armcObjetivo - armcNatal));
+  return DirigirPorArco(puntos, asc, latitud, oblicuidad, base::NormalizaAngulo(armcObjetivo - armcNatal));
 }
 
 MarcoDirigido DireccionLongitudNaibod(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
@@ -78,10 +78,10 @@ MarcoDirigido DireccionLongitudNaibod(const chart::InfoPlanetas& puntos, const c
   if (!FuenteCompleta(puntos, ecl, asc)) return {};
   MarcoDirigido m{puntos, ecl, asc, arco};
   for (int i = 1; i <= chart::kNumPuntos; ++i) {
-    m.Planetas[i].Longitud = chart::NormalizaAngulo(m.Planetas[i].Longitud + arco);
+    m.Planetas[i].Longitud = base::NormalizaAngulo(m.Planetas[i].Longitud + arco);
   }
   for (int c = 1; c <= 12; ++c) {
-    m.CasasEclipticas[c].Longitud = static_cast<float>(chart::NormalizaAngulo(m.CasasEclipticas[c].Longitud + arco));
+    m.CasasEclipticas[c].Longitud = static_cast<float>(base::NormalizaAngulo(m.CasasEclipticas[c].Longitud + arco));
   }
   CompletarMarco(m);
   return m;

@@ -4,7 +4,7 @@
 // Also the frames built on the same kernel: the transposed radix and the
 // natal longitudes advanced by the Naibod arc.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 #include "timing/marco_dirigido.h"
 #include "timing/tiempo_direcciones.h"

@@ -1,9 +1,9 @@
 #include "timing/direccion_secundaria.h"
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "chart/calculo_carta.h"
 #include "chart/casas.h"
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "engine/coordenadas.h"
 #include "timing/constantes_direcciones.h"
 #include "timing/tiempo_direcciones.h"
@@ -22,7 +22,7 @@ std::optional<Extended> DiaJulianoProgresado(const chart::TCartaData& natal, dou
                                              double zonaNacimiento) {
   const bool nacimientoDado = nacimiento > kFechaHora1900;
   const double zona = nacimientoDado ? zonaNacimiento : natal.Zona;
-  const double civil = nacimientoDado ? nacimiento : chart::SumarHoras(natal.Zona, natal.TiempoUniversal);
+  const double civil = nacimientoDado ? nacimiento : base::SumarHoras(natal.Zona, natal.TiempoUniversal);
   if (!FechaValida(objetivo) || !FechaValida(civil)) return std::nullopt;
   // The target is universal time, so the time lived is counted from the
   // birth in universal time too: a target equal to the birth moment then
@@ -48,7 +48,7 @@ MarcoDirigido DireccionSecundaria(const chart::TCartaData& natal, double objetiv
 
   // Each Sun's right ascension with its own chart's obliquity.
   const Extended armc =
-      chart::NormalizaAngulo(ARMCDeCarta(natal) + AscensionRectaDelSol(progresada) - AscensionRectaDelSol(natal));
+      base::NormalizaAngulo(ARMCDeCarta(natal) + AscensionRectaDelSol(progresada) - AscensionRectaDelSol(natal));
   MarcoDirigido m;
   m.Planetas = std::move(progresada.Planetas);
   chart::CalcularCasas(m.CasasEclipticas, m.CasasAscensionales, armc, natal.Oblicuidad, natal.Latitud);
@@ -56,10 +56,10 @@ MarcoDirigido DireccionSecundaria(const chart::TCartaData& natal, double objetiv
   return m;
 }
 
-std::optional<chart::InstanteCivil> FechaDireccionSecundaria(const chart::TCartaData& natal, double objetivo) {
+std::optional<base::InstanteCivil> FechaDireccionSecundaria(const chart::TCartaData& natal, double objetivo) {
   const auto jd = DiaJulianoProgresado(natal, objetivo);
   if (!jd) return std::nullopt;
-  return chart::InstanteDeDiaJuliano(*jd);
+  return base::InstanteDeDiaJuliano(*jd);
 }
 
 }  // namespace caelumetra::timing

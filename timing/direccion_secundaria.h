@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "chart/extended.h"
-#include "chart/instante_iso.h"
+#include "base/extended.h"
+#include "base/instante_iso.h"
 #include "chart/registros_carta.h"
 #include "timing/marco_dirigido.h"
 
@@ -33,6 +33,6 @@ MarcoDirigido DireccionSecundaria(const chart::TCartaData& natal, double objetiv
 // The progressed moment in universal time (calendar in force, astronomical
 // year) for the list header; nullopt when the target or the birth is not a
 // valid date.
-std::optional<chart::InstanteCivil> FechaDireccionSecundaria(const chart::TCartaData& natal, double objetivo);
+std::optional<base::InstanteCivil> FechaDireccionSecundaria(const chart::TCartaData& natal, double objetivo);
 
 }  // namespace caelumetra::timing

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/fecha_hora.h"
-#include "chart/formato_angulos.h"
+#include "base/fecha_hora.h"
+#include "base/formato_angulos.h"
 #include "platform/texto.h"
 #include "timing/calcular_direcciones.h"
 #include "timing/constantes_direcciones.h"
@@ -35,7 +35,7 @@ std::string LineaEdad(const chart::TCartaData& natal, double objetivo) {
     meses = static_cast<long long>(std::trunc((dias - anios * kAnioTropico) / kMesMedio));
     diasRestantes = static_cast<long long>(std::trunc(dias - anios * kAnioTropico - meses * kMesMedio));
   } else {
-    const chart::DiferenciaDeFechas d = chart::DiferenciaFechas(objetivo, nacimiento.FechaHora);
+    const base::DiferenciaDeFechas d = base::DiferenciaFechas(objetivo, nacimiento.FechaHora);
     anios = d.anios;
     meses = d.meses;
     diasRestantes = d.dias;
@@ -44,7 +44,7 @@ std::string LineaEdad(const chart::TCartaData& natal, double objetivo) {
                  static_cast<double>(dias), "días");
 }
 
-std::string TextoFechaProgresada(const chart::InstanteCivil& i, bool anioAstronomico) {
+std::string TextoFechaProgresada(const base::InstanteCivil& i, bool anioAstronomico) {
   const std::string mes = AbreviaturaMes(i.mes);
   if (!anioAstronomico) return Formato("%s %.2d %.4d", mes.c_str(), i.dia, static_cast<int>(i.anio));
   // Before year 1 the years are counted before Christ: 0 is 1 AC, -1 is 2 AC.
@@ -52,7 +52,7 @@ std::string TextoFechaProgresada(const chart::InstanteCivil& i, bool anioAstrono
   return Formato("%.2d %s %d AC", i.dia, mes.c_str(), static_cast<int>(1 - i.anio));
 }
 
-std::string TextoHoraProgresada(const chart::InstanteCivil& i) {
+std::string TextoHoraProgresada(const base::InstanteCivil& i) {
   return Formato("%.2d:%.2d:%.2d TU", i.hora, i.minuto, static_cast<int>(i.segundo));
 }
 
@@ -75,8 +75,8 @@ std::string InformacionProgresiones(const TCalculoCarta& c) {
     hora = TextoHoraProgresada(*progresado);
   }
   std::string t = LineaEdad(natal, c.MomentoTransito);
-  t += kSalto + std::string("Arco Dirección Primaria: ") + chart::FormatoGrados(arcoPrimario);
-  t += kSalto + std::string("Arco Solar: ") + chart::FormatoGrados(arcoSolar);
+  t += kSalto + std::string("Arco Dirección Primaria: ") + base::FormatoGrados(arcoPrimario);
+  t += kSalto + std::string("Arco Solar: ") + base::FormatoGrados(arcoSolar);
   t += kSalto + std::string("Fecha Dirección Secundaria: ") + fecha;
   t += kSalto + std::string("Hora Dirección Secundaria: ") + hora;
   return t;

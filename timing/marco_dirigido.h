@@ -3,7 +3,7 @@
 // the arc that produced it, and how it becomes a chart of the calculation
 // set.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 
 namespace caelumetra::timing {

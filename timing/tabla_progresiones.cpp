@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "chart/angulos.h"
-#include "chart/formato_angulos.h"
+#include "base/angulos.h"
+#include "base/formato_angulos.h"
 #include "chart/nombres.h"
 #include "timing/calcular_direcciones.h"
 #include "timing/encabezado_progresiones.h"
@@ -29,11 +29,11 @@ enum Columna : int {
 };
 
 TListProgPrintCell CeldaPosicion(Extended posicion, std::uint8_t movimiento) {
-  return {chart::FormatoGrados(chart::GradoEnSigno(posicion)), chart::SignoDeLongitud(posicion), movimiento, 1};
+  return {base::FormatoGrados(base::GradoEnSigno(posicion)), base::SignoDeLongitud(posicion), movimiento, 1};
 }
 
 TListProgPrintCell CeldaDMO(Extended valor, int cuadrante) {
-  std::string texto = chart::FormatoGrados(valor);
+  std::string texto = base::FormatoGrados(valor);
   if (cuadrante >= 1 && cuadrante <= 4) {
     char sufijo[16];
     std::snprintf(sufijo, sizeof sufijo, " (%d)", cuadrante);

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 #include "chart/registros_carta.h"
 
 namespace caelumetra::timing {

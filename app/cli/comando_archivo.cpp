@@ -15,8 +15,8 @@
 #include "app/cli/comandos.h"
 #include "app/cli/error_cli.h"
 #include "app/cli/opciones_instante.h"
-#include "chart/fecha_hora.h"
-#include "chart/instante_iso.h"
+#include "base/fecha_hora.h"
+#include "base/instante_iso.h"
 #include "database/archivo_datos.h"
 #include "database/cartas.h"
 #include "database/comparacion_texto.h"
@@ -85,26 +85,26 @@ TAgeLocation LugarExistente(const TAgeLocationList& lugares, std::int32_t id) {
 }
 
 // The instant of --local split into whole milliseconds.
-chart::FechaHora FechaHoraLocal(const std::string& texto) {
-  const chart::InstanteCivil i = InstanteDesdeTexto(texto);
+base::FechaHora FechaHoraLocal(const std::string& texto) {
+  const base::InstanteCivil i = InstanteDesdeTexto(texto);
   const long long ms = std::min(std::llround(i.segundo * 1000.0L), 59999LL);
   return {i.anio, i.mes, i.dia, i.hora, i.minuto, static_cast<int>(ms / 1000), static_cast<int>(ms % 1000)};
 }
 
-Json TextoFecha(const chart::FechaHora& f) {
-  chart::InstanteCivil i;
+Json TextoFecha(const base::FechaHora& f) {
+  base::InstanteCivil i;
   i.anio = f.anio;
   i.mes = f.mes;
   i.dia = f.dia;
   i.hora = f.hora;
   i.minuto = f.minuto;
   i.segundo = f.segundo + f.milisegundo / 1000.0L;
-  return chart::TextoIso(i);
+  return base::TextoIso(i);
 }
 
 Json FechaDeDias(double dias) {
   if (dias == 0 || !EsDiaRepresentable(dias)) return nullptr;
-  return TextoFecha(chart::DecodificarFechaHora(dias));
+  return TextoFecha(base::DecodificarFechaHora(dias));
 }
 
 Json JsonLugar(const TAgeLocation& l) {
@@ -259,7 +259,7 @@ Json CrearCarta(const OpcionesArchivo& o) {
 
 // The events panel's state for an event whose place is given by its
 // coordinates, as the events dialog stores it.
-std::string EstadoDeSuceso(const OpcionesArchivo& o, const chart::FechaHora& f) {
+std::string EstadoDeSuceso(const OpcionesArchivo& o, const base::FechaHora& f) {
   if (f.anio < 1 || f.anio > 9999) throw EntradaRechazada("El año de un suceso sin lugar debe estar entre 1 y 9999.");
   char fecha[16];
   std::snprintf(fecha, sizeof fecha, "%02d.%02d.%04d", f.dia, f.mes, static_cast<int>(f.anio));
@@ -292,8 +292,8 @@ Json CrearSuceso(const OpcionesArchivo& o) {
   const LecturaDatos lectura = Leer(o.archivo);
   const TAgeLocationList lugares = Lugares(lectura.lineas);
   TPersona p = PersonaExistente(lectura, lugares, o.id);
-  const chart::FechaHora f = FechaHoraLocal(o.local);
-  const auto dias = chart::CodificarFechaHora(f);
+  const base::FechaHora f = FechaHoraLocal(o.local);
+  const auto dias = base::CodificarFechaHora(f);
   if (!dias) throw EntradaRechazada("La fecha " + o.local + " no se puede guardar: el archivo de datos numera los "
                                     "días con el calendario gregoriano.");
   TPersonaEvent s;

@@ -9,7 +9,7 @@
 #include "chart/tipos_vector.h"
 #include "chart/calculo_carta.h"
 #include "chart/carta_de_instante.h"
-#include "chart/instante_iso.h"
+#include "base/instante_iso.h"
 #include "chart/tolerancias.h"
 #include "chart/vectores.h"
 #include "engine/calcular_posiciones.h"
@@ -25,7 +25,7 @@ struct OpcionesCarta {
 
 Json JsonCarta(const chart::TCartaData& c) {
   Json r;
-  r["ut"] = chart::TextoIso(chart::InstanteUniversalDeCarta(c));
+  r["ut"] = base::TextoIso(chart::InstanteUniversalDeCarta(c));
   r["delta_t"] = c.DeltaT;
   r["jd"] = c.DiaJulianoEfemerides;
   r["oblicuidad"] = c.Oblicuidad;

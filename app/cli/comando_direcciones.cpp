@@ -13,7 +13,7 @@
 #include "app/cli/json_carta.h"
 #include "chart/calculo_carta.h"
 #include "chart/carta_de_instante.h"
-#include "chart/instante_iso.h"
+#include "base/instante_iso.h"
 #include "chart/nombres.h"
 #include "timing/calcular_direcciones.h"
 #include "timing/direccion_secundaria.h"
@@ -37,12 +37,12 @@ void ComprobarLugar(double latitud, double longitud) {
 // The target in universal time; the directions work with targets of the
 // years 100 to 9999.
 struct Objetivo {
-  chart::InstanteCivil instante;
+  base::InstanteCivil instante;
   double fechaHora = 0;
 };
 
 Objetivo LeerObjetivo(const std::string& texto) {
-  const chart::InstanteCivil i = InstanteDesdeTexto(texto);
+  const base::InstanteCivil i = InstanteDesdeTexto(texto);
   if (i.anio < 100 || i.anio > 9999) {
     throw EntradaRechazada("El instante objetivo debe caer entre los anios 100 y 9999.");
   }
@@ -92,12 +92,12 @@ Json Ejecutar(const OpcionesDirecciones& o) {
   timing::CalcularDirecciones(c, false);
 
   Json r;
-  r["objetivo"] = chart::TextoIso(objetivo.instante);
+  r["objetivo"] = base::TextoIso(objetivo.instante);
   r["arco_primario"] = static_cast<double>(timing::ArcoPrimarioDeLista(c));
   r["arco_solar"] = static_cast<double>(timing::ArcoSolarDeConjunto(c));
   r["arco_radix_transcurrido"] = static_cast<double>(c.ArcoRadixTranscurrido);
   const auto progresado = timing::FechaDireccionSecundaria(c.Natal, c.MomentoTransito);
-  r["secundaria_ut"] = progresado ? Json(chart::TextoIso(*progresado)) : Json(nullptr);
+  r["secundaria_ut"] = progresado ? Json(base::TextoIso(*progresado)) : Json(nullptr);
   r["lugar_transito"] = {{"lat", c.LatitudTransito}, {"lon", c.LongitudTransito}};
   Json marcos;
   marcos["natal"] = JsonMarco(c.Natal);

@@ -5,7 +5,7 @@
 
 #include "app/cli/comandos.h"
 #include "app/cli/opciones_instante.h"
-#include "chart/instante_iso.h"
+#include "base/instante_iso.h"
 #include "chart/registros_carta.h"
 #include "engine/calcular_posiciones.h"
 #include "engine/delta_t.h"
@@ -21,8 +21,8 @@ Comando RegistrarTiempo(CLI::App& app) {
   opciones->Registrar(*sub, false, false);
   sub->get_option("--ut")->required();
   return {sub, [opciones]() {
-            const chart::InstanteCivil ut = *opciones->InstanteUniversal();
-            const Extended jdUT = chart::DiaJulianoDeInstante(ut);
+            const base::InstanteCivil ut = *opciones->InstanteUniversal();
+            const Extended jdUT = base::DiaJulianoDeInstante(ut);
             const Extended deltaT = engine::DeltaTDeDiaJuliano(jdUT);
             const Extended jdTT = jdUT + deltaT / 86400.0L;
             const Extended oblicuidad = engine::Oblicuidad(jdTT);
@@ -34,7 +34,7 @@ Comando RegistrarTiempo(CLI::App& app) {
             const engine::EcuacionTiempo et =
                 engine::EcuacionDeTiempo(cuerpos[chart::kSol].AscensionRecta, oblicuidad, jdTT);
             Json r;
-            r["ut"] = chart::TextoIso(ut);
+            r["ut"] = base::TextoIso(ut);
             r["jd_ut"] = static_cast<double>(jdUT);
             r["delta_t"] = static_cast<double>(deltaT);
             r["jd_tt"] = static_cast<double>(jdTT);

@@ -9,7 +9,7 @@
 #include "app/cli/comandos.h"
 #include "app/cli/error_cli.h"
 #include "app/cli/salida_cli.h"
-#include "engine/conjunto_efemerides.h"
+#include "engine/efemerides_instaladas.h"
 
 int main(int argc, char** argv) {
   using namespace caelumetra::cli;
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
   // The JPL files of the program folder serve the instants they cover, as
   // in the program.
-  caelumetra::engine::EfemeridesDelPrograma().CargarEfemerides();
+  caelumetra::engine::CargarEfemerides();
   for (const auto& comando : comandos) {
     if (!comando.subcomando->parsed()) continue;
     try {

@@ -18,8 +18,8 @@ void OpcionesInstante::Registrar(CLI::App& comando, bool conLocal, bool conJdTT)
   if (conJdTT) comando.add_option("--jd-tt", this->jdTT, "Dia juliano en tiempo de efemerides")->excludes(ut);
 }
 
-chart::InstanteCivil InstanteDesdeTexto(const std::string& texto) {
-  const auto r = chart::LeerInstanteIso(texto);
+base::InstanteCivil InstanteDesdeTexto(const std::string& texto) {
+  const auto r = base::LeerInstanteIso(texto);
   if (!r.instante) throw EntradaRechazada(r.mensaje);
   return *r.instante;
 }
@@ -31,11 +31,11 @@ double ZonaValida(std::optional<double> zona) {
   return *zona;
 }
 
-std::optional<chart::InstanteCivil> OpcionesInstante::InstanteUniversal() const {
+std::optional<base::InstanteCivil> OpcionesInstante::InstanteUniversal() const {
   if (!ut.empty()) return InstanteDesdeTexto(ut);
   if (local.empty()) return std::nullopt;
-  const chart::InstanteCivil civil = InstanteDesdeTexto(local);
-  return chart::InstanteDeDiaJuliano(chart::DiaJulianoDeInstante(civil) - ZonaValida(zona) / 24.0L);
+  const base::InstanteCivil civil = InstanteDesdeTexto(local);
+  return base::InstanteDeDiaJuliano(base::DiaJulianoDeInstante(civil) - ZonaValida(zona) / 24.0L);
 }
 
 Extended OpcionesInstante::DiaJulianoTT() const {
@@ -45,7 +45,7 @@ Extended OpcionesInstante::DiaJulianoTT() const {
   }
   const auto instante = InstanteUniversal();
   if (!instante) throw EntradaRechazada("Falta el instante: use --ut, --local con --zona, o --jd-tt.");
-  const Extended jdUT = chart::DiaJulianoDeInstante(*instante);
+  const Extended jdUT = base::DiaJulianoDeInstante(*instante);
   return jdUT + engine::DeltaTDeDiaJuliano(jdUT) / 86400.0L;
 }
 

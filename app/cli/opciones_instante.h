@@ -7,8 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "chart/extended.h"
-#include "chart/instante_iso.h"
+#include "base/extended.h"
+#include "base/instante_iso.h"
 
 namespace caelumetra::cli {
 
@@ -23,7 +23,7 @@ struct OpcionesInstante {
 
   // The universal-time instant given by --ut or by --local and --zona;
   // nullopt when neither was given. Throws EntradaRechazada for a bad text.
-  std::optional<chart::InstanteCivil> InstanteUniversal() const;
+  std::optional<base::InstanteCivil> InstanteUniversal() const;
 
   // The Julian day in ephemeris time: --jd-tt itself, or the universal
   // instant plus Delta T. Throws EntradaRechazada for bad input.
@@ -31,7 +31,7 @@ struct OpcionesInstante {
 };
 
 // The ISO text as an instant, or EntradaRechazada with the reason.
-chart::InstanteCivil InstanteDesdeTexto(const std::string& texto);
+base::InstanteCivil InstanteDesdeTexto(const std::string& texto);
 // A zone offset of -14..14 hours, or EntradaRechazada.
 double ZonaValida(std::optional<double> zona);
 

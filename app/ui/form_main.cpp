@@ -23,7 +23,7 @@
 #include "app/ui/tabla_carta.h"
 #include "app/ui/ventana_filtro.h"
 #include "chart/tipos_vector.h"
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "chart/tolerancias.h"
 #include "chart/ui/dialogo_tolerancias.h"
 #include "chart/vectores.h"
@@ -32,7 +32,7 @@
 #include "database/cartas.h"
 #include "database/lugares.h"
 #include "database/respaldo.h"
-#include "engine/conjunto_efemerides.h"
+#include "engine/efemerides_instaladas.h"
 #include "platform/carpeta_programa.h"
 #include "platform/configuracion.h"
 #include "platform/rutas.h"
@@ -86,7 +86,7 @@ QStringList EntradasRueda() {
 }
 
 TFormMain::TFormMain(const std::filesystem::path& archivoDatos, QWidget* padre)
-    : QMainWindow(padre), carta_(chart::FechaHoraUniversalActual()), tolerancias_(chart::ToleranciasPorDefecto()) {
+    : QMainWindow(padre), carta_(base::FechaHoraUniversalActual()), tolerancias_(chart::ToleranciasPorDefecto()) {
   setObjectName("TFormMain");
   setWindowIcon(IconoDibujado(DibujoIcono::Horoscopo));
   QApplication::setWindowIcon(windowIcon());
@@ -110,12 +110,12 @@ TFormMain::TFormMain(const std::filesystem::path& archivoDatos, QWidget* padre)
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-TFormMain::~TFormMain() { engine::EfemeridesDelPrograma().Vaciar(); }
+TFormMain::~TFormMain() { engine::VaciarEfemerides(); }
 
 void TFormMain::LeerConfiguracion() {
   platform::ArchivoIni ini = platform::AbrirConfiguracion();
   preferenciasHora_ = chart::PreferenciasHora::Leer(ini);
-  engine::EfemeridesDelPrograma().CargarEfemerides();
+  engine::CargarEfemerides();
   chart::CargarTolerancias(ini, tolerancias_);
   chart::GuardarTolerancias(ini, tolerancias_);
   ini.Guardar();
@@ -328,7 +328,7 @@ QAction* TFormMain::Accion(const QString& caption) const {
 QString TFormMain::Leyenda() const {
   QString texto = QString("Caelumetra 2.0 [Build %1]").arg(CAELUMETRA_BUILD);
   if (!archivoDatos_.empty()) texto += " [" + QRuta(archivoDatos_.stem()) + "]";
-  return texto + QTexto(engine::EfemeridesDelPrograma().TextoRangoCorto());
+  return texto + QTexto(engine::EfemeridesInstaladas()->TextoRangoCorto());
 }
 
 void TFormMain::ActualizarLeyenda() { setWindowTitle(Leyenda()); }

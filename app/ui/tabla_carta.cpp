@@ -5,16 +5,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "chart/angulos.h"
-#include "chart/formato_angulos.h"
+#include "base/angulos.h"
+#include "base/formato_angulos.h"
 #include "chart/nombres.h"
 
 namespace caelumetra::app::ui {
 namespace {
 
 QString Posicion(Extended longitud) {
-  return QString::fromStdString(chart::FormatoGrados(chart::GradoEnSigno(longitud)) + " " +
-                                chart::CodigoSigno(chart::SignoDeLongitud(longitud)));
+  return QString::fromStdString(base::FormatoGrados(base::GradoEnSigno(longitud)) + " " +
+                                chart::CodigoSigno(base::SignoDeLongitud(longitud)));
 }
 
 void Celda(QTableWidget* t, int fila, int columna, const QString& texto) {

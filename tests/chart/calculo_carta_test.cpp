@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
-#include "chart/angulos.h"
-#include "chart/calendario.h"
+#include "base/angulos.h"
+#include "base/calendario.h"
 #include "chart/carta_de_instante.h"
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "engine/delta_t.h"
 
 namespace caelumetra::chart {
@@ -23,7 +23,7 @@ constexpr double kSegundo = 1.0 / 3600;
 double Dif(double a, double b) { return std::remainder(a - b, 360.0); }
 
 TCartaData Calculada(const char* utIso, double latitud, double longitudOeste) {
-  const auto instante = LeerInstanteIso(utIso);
+  const auto instante = base::LeerInstanteIso(utIso);
   const auto entrada = CartaDeInstante(*instante.instante, 0, latitud, longitudOeste);
   EXPECT_TRUE(entrada.ok) << entrada.mensaje;
   TCartaData carta;
@@ -55,7 +55,7 @@ TEST_F(CalculoCarta, CasasYCuerposContraLaReferencia) {
     SCOPED_TRACE(c.ut);
     const TCartaData carta = Calculada(c.ut, c.latitud, c.longitudOeste);
     ASSERT_TRUE(CartaCalculada(carta));
-    const double jdUT = static_cast<double>(DiaJulianoDeFechaHora(carta.TiempoUniversal));
+    const double jdUT = static_cast<double>(base::DiaJulianoDeFechaHora(carta.TiempoUniversal));
     double cuspides[13], angulos[10];
     swe_houses(jdUT, c.latitud, -c.longitudOeste, 'T', cuspides, angulos);
     // Sidereal time: IAU 1982 with the short nutation series against the
@@ -103,9 +103,9 @@ TEST_F(CalculoCarta, CamposDeLaCarta) {
               20.4898 / double(carta.Planetas[kSol].Distancia) + 0.09033, 0.05);
   // Equation of time two days after the March equinox: about -7 minutes.
   EXPECT_NEAR(carta.EcuacionTiempo * 0.4, -7.1, 0.3);
-  EXPECT_NEAR(carta.ArcoTransposicionAscensional, NormalizaGrados(90 - carta.ARMC), 1e-4);
+  EXPECT_NEAR(carta.ArcoTransposicionAscensional, base::NormalizaGrados(90 - carta.ARMC), 1e-4);
   for (int i = 1; i <= 12; ++i) {
-    EXPECT_EQ(carta.Planetas[i].Signo, SignoDeLongitud(carta.Planetas[i].Longitud) + 1);
+    EXPECT_EQ(carta.Planetas[i].Signo, base::SignoDeLongitud(carta.Planetas[i].Longitud) + 1);
     EXPECT_EQ(carta.Planetas[i].LongitudCopia, carta.Planetas[i].Longitud);
     EXPECT_GE(carta.Planetas[i].Cuadrante, 1);
     EXPECT_TRUE(carta.Planetas[i].LadoOblicuo == "AO" || carta.Planetas[i].LadoOblicuo == "DO");
@@ -130,8 +130,8 @@ TEST_F(CalculoCarta, CalendarioJulianoAntesDe1582) {
   EXPECT_EQ(idus.AnioAstronomico, -43);
   EXPECT_NEAR(idus.DeltaT, double(engine::DeltaTDeDiaJuliano(1705426.0L)), 1e-9);
   EXPECT_NEAR(idus.DiaJulianoEfemerides, 1705426.0 + idus.DeltaT / 86400, 1e-8);
-  EXPECT_EQ(TextoIso(InstanteUniversalDeCarta(idus)), "-0043-03-15T12:00:00");
-  EXPECT_FALSE(CartaDeInstante(*LeerInstanteIso("0000-01-01T00:00:00").instante, 0, 0, 0).ok);
+  EXPECT_EQ(base::TextoIso(InstanteUniversalDeCarta(idus)), "-0043-03-15T12:00:00");
+  EXPECT_FALSE(CartaDeInstante(*base::LeerInstanteIso("0000-01-01T00:00:00").instante, 0, 0, 0).ok);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "chart/speculum.h"
 
 namespace caelumetra::chart {
@@ -13,7 +13,7 @@ namespace {
 constexpr Extended kEps = 23.4392911L;
 
 double Rad(Extended g) { return static_cast<double>(g * kGradosARadianes); }
-double Grad(double r) { return static_cast<double>(NormalizaAngulo(r * 180.0 / M_PI)); }
+double Grad(double r) { return static_cast<double>(base::NormalizaAngulo(r * 180.0 / M_PI)); }
 
 // Distance on the circle, signed, in degrees.
 double Dif(double a, double b) { return std::remainder(a - b, 360.0); }
@@ -73,8 +73,8 @@ TEST(Casas, CuspidesAscensionalesYArcos) {
   for (int casa = 1; casa <= 12; ++casa) {
     EXPECT_NEAR(Dif(c.asc[casa].Longitud, 345.5 + 30.0 * ((casa + 2) % 12)), 0, 1e-4) << casa;
   }
-  EXPECT_FLOAT_EQ(ArcoTransposicion(c.asc), static_cast<float>(NormalizaGrados(90 - 345.5L)));
-  EXPECT_FLOAT_EQ(ArcoTransposicion(c.ecl), static_cast<float>(NormalizaGrados(180.0f - c.ecl[1].Longitud)));
+  EXPECT_FLOAT_EQ(ArcoTransposicion(c.asc), static_cast<float>(base::NormalizaGrados(90 - 345.5L)));
+  EXPECT_FLOAT_EQ(ArcoTransposicion(c.ecl), static_cast<float>(base::NormalizaGrados(180.0f - c.ecl[1].Longitud)));
   // At latitude 0 the topocentric poles vanish: cusps 11, 12, 2, 3 are the
   // MC formula applied to their ascensional cusps.
   const Cuspides ecuador = Calcular(123, 0);

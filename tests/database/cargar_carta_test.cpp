@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "database/cartas.h"
 #include "database/lugares.h"
 #include "database/paises.h"
@@ -26,15 +26,15 @@ class CargarCarta : public ::testing::Test {
     lugarId = lugar.LocID;
   }
 
-  std::int32_t Crear(const chart::FechaHora& local, std::int32_t modo, std::int32_t locId, std::int32_t anioAC = 0) {
+  std::int32_t Crear(const base::FechaHora& local, std::int32_t modo, std::int32_t locId, std::int32_t anioAC = 0) {
     TPersona p;
     p.Nombre = "Prueba";
     p.LocID = locId;
     p.ModoHora = modo;
     p.AnioAC = anioAC;
-    const double valor = *chart::CodificarFechaHora(local);
+    const double valor = *base::CodificarFechaHora(local);
     p.Fecha = std::trunc(valor);
-    p.Hora = static_cast<double>(chart::FraccionDelDia(valor));
+    p.Hora = static_cast<double>(base::FraccionDelDia(valor));
     const ResultadoDatos r = CreateChart(archivo, p);
     EXPECT_TRUE(r) << r.mensaje;
     return r.id;
@@ -51,7 +51,7 @@ TEST_F(CargarCarta, HoraCivilAUniversal) {
   chart::TCartaData carta;
   std::string mensaje;
   ASSERT_TRUE(CargarCartaDeArchivo(id, archivo, carta, mensaje)) << mensaje;
-  const chart::FechaHora ut = chart::DecodificarFechaHora(carta.TiempoUniversal);
+  const base::FechaHora ut = base::DecodificarFechaHora(carta.TiempoUniversal);
   EXPECT_EQ(ut.dia, 2);
   EXPECT_EQ(ut.hora, 1);
   EXPECT_EQ(carta.Zona, -3);

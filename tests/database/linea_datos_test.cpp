@@ -94,7 +94,7 @@ TEST(NumerosArchivo, TodoRealVuelveConLosMismosBits) {
 
 TEST(DiaDelArchivo, AntesDe1899ElEnteroEsNegativoYLaHoraSeResta) {
   struct Caso {
-    chart::FechaHora civil;
+    base::FechaHora civil;
     double esperado;  // days from 30 Dec 1899 counted independently (Python datetime)
   };
   const Caso casos[] = {

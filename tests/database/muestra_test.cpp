@@ -41,7 +41,7 @@ TEST(Muestra, EinsteinNaceEnUlmConTiempoMedioLocal) {
   ASSERT_EQ(cartas.size(), 1u);
   TPersona p;
   ASSERT_TRUE(ReadChart(kMuestra, cartas[0].Id, lugares, p).ok);
-  const chart::FechaHora n = NacimientoDePersona(p);
+  const base::FechaHora n = NacimientoDePersona(p);
   EXPECT_EQ(n.anio, 1879);
   EXPECT_EQ(n.mes, 3);
   EXPECT_EQ(n.dia, 14);

@@ -16,7 +16,7 @@
 
 #include "chart/registros_carta.h"
 #include "engine/calcular_posiciones.h"
-#include "engine/conjunto_efemerides.h"
+#include "engine/efemerides_instaladas.h"
 #include "engine/luna.h"
 #include "engine/oblicuidad.h"
 #include "engine/posiciones_analiticas.h"
@@ -41,14 +41,14 @@ class PosicionesJPL : public ::testing::Test {
     programa_ = new CarpetaTemporal(true);
     std::filesystem::create_directory(programa_->Ruta() / "jpl");
     programa_->Escribir("jpl/lnxp1985p2015.431", pruebas::ArchivoJPLDeReferencia(kInicio, kBloques));
-    EfemeridesDelPrograma().CargarEfemerides();
+    CargarEfemerides();
   }
   static void TearDownTestSuite() {
-    EfemeridesDelPrograma().Vaciar();
+    VaciarEfemerides();
     delete programa_;
     programa_ = nullptr;
   }
-  void SetUp() override { ASSERT_TRUE(EfemeridesDelPrograma().JPLActivo()); }
+  void SetUp() override { ASSERT_TRUE(EfemeridesInstaladas()->JPLActivo()); }
 
   // Random instants the file serves, with its first and last ones.
   static std::vector<double> Instantes(int cuantos, unsigned semilla) {
@@ -83,7 +83,7 @@ TEST_F(PosicionesJPL, ElArchivoSirveLejosDeSusBordes) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.jd);
-    TDE431Reader* lector = LectorParaPosiciones(c.jd);
+    TDE431Reader* lector = SesionDelHilo().MotorPara(c.jd).lector;
     EXPECT_EQ(lector != nullptr, c.jpl);
     EXPECT_STREQ(MotorPara(c.jd), c.jpl ? "JPL" : "VSOP87");
 
@@ -187,7 +187,7 @@ TEST_F(PosicionesJPL, GeometricasYAparentes) {
     ASSERT_EQ(aparentes.size(), std::size_t(chart::kTamanoArreglo));
     // Geometric: the file's positions as the reader gives them; apparent:
     // the chart's positions, aberration included.
-    TDE431Reader& lector = *LectorParaPosiciones(jd);
+    TDE431Reader& lector = *SesionDelHilo().MotorPara(jd).lector;
     ResultadoPosiciones r;
     const chart::InfoPlanetas carta = Calcular(jd, &r);
     for (int k = chart::kSol; k <= chart::kPluton; ++k) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -17,9 +18,11 @@
 #include <sys/stat.h>
 #endif
 
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
+#include "engine/efemerides_instaladas.h"
 #include "engine/nutacion.h"
 #include "engine/oblicuidad.h"
+#include "engine/sesion_efemerides.h"
 #include "tests/comun/carpeta_temporal.h"
 #include "tests/engine/archivo_jpl_prueba.h"
 
@@ -72,9 +75,19 @@ class ConjuntoEfemeridesTest : public ::testing::Test {
     return Escribir(jpl_ / nombre, BytesConRango(inicio, fin, conNutaciones));
   }
 
+  // One thread's session over the set as loaded so far.
+  SesionEfemerides& Sesion() {
+    if (!sesion_) {
+      sesion_ = std::make_unique<SesionEfemerides>(std::make_shared<const ConjuntoEfemerides>(conjunto_),
+                                                   std::make_shared<const TablaDeltaT>());
+    }
+    return *sesion_;
+  }
+
   CarpetaTemporal programa_{true};  // the program folder of the test
   fs::path jpl_ = programa_ / "jpl";
   ConjuntoEfemerides conjunto_;
+  std::unique_ptr<SesionEfemerides> sesion_;
 };
 
 TEST(NombresJPL, FiltroDeNombres) {
@@ -147,7 +160,7 @@ TEST_F(ConjuntoEfemeridesTest, ElArchivoDeMenorAlcanceSirve) {
                         Caso{kInicioDE430 - 0.01, kInicioDE431}, Caso{2816787.5, kInicioDE431},
                         Caso{kFinDE431, kInicioDE431}, Caso{kInicioDE431 - 1, std::nan("")},
                         Caso{kFinDE431 + 1, std::nan("")}}) {
-    TDE431Reader* lector = conjunto_.LectorPara(c.jd);
+    TDE431Reader* lector = Sesion().LectorPara(c.jd);
     if (std::isnan(c.inicioEsperado)) {
       EXPECT_EQ(lector, nullptr) << c.jd;
     } else {
@@ -163,10 +176,10 @@ TEST_F(ConjuntoEfemeridesTest, ElIntervaloLoCubreUnSoloArchivo) {
   conjunto_.CargarEfemerides();
   // Near the end of the short file the instant is its own, but an interval
   // reaching past its end is served by the long file.
-  EXPECT_EQ(conjunto_.LectorPara(kFinDE430 - 1)->Cabecera().inicio, kInicioDE430);
-  EXPECT_EQ(conjunto_.LectorParaIntervalo(kFinDE430 - 1, kFinDE430 + 5)->Cabecera().inicio, kInicioDE431);
-  EXPECT_EQ(conjunto_.LectorParaIntervalo(kJ2000 - 1, kJ2000 + 10)->Cabecera().inicio, kInicioDE430);
-  EXPECT_EQ(conjunto_.LectorParaIntervalo(kFinDE431 - 1, kFinDE431 + 1), nullptr);
+  EXPECT_EQ(Sesion().LectorPara(kFinDE430 - 1)->Cabecera().inicio, kInicioDE430);
+  EXPECT_EQ(Sesion().LectorParaIntervalo(kFinDE430 - 1, kFinDE430 + 5)->Cabecera().inicio, kInicioDE431);
+  EXPECT_EQ(Sesion().LectorParaIntervalo(kJ2000 - 1, kJ2000 + 10)->Cabecera().inicio, kInicioDE430);
+  EXPECT_EQ(Sesion().LectorParaIntervalo(kFinDE431 - 1, kFinDE431 + 1), nullptr);
 }
 
 TEST_F(ConjuntoEfemeridesTest, EnIgualAlcanceSirveElPrimero) {
@@ -177,28 +190,29 @@ TEST_F(ConjuntoEfemeridesTest, EnIgualAlcanceSirveElPrimero) {
   conjunto_.CargarEfemerides();
   ASSERT_EQ(conjunto_.Entradas().size(), 2u);
   EXPECT_EQ(conjunto_.Entradas()[0].nombre, "lnxb.431");
-  const TDE431Reader* lector = conjunto_.LectorPara(kJ2000);
+  const TDE431Reader* lector = Sesion().LectorPara(kJ2000);
   EXPECT_NE(lector, nullptr);
-  EXPECT_EQ(lector, conjunto_.Entradas()[0].lector.get());
+  EXPECT_TRUE(Sesion().LectorAbierto(0));
+  EXPECT_FALSE(Sesion().LectorAbierto(1));
 }
 
 TEST_F(ConjuntoEfemeridesTest, LectoresAlPrimerUsoYGuardados) {
   Archivo("lnxm13000p17000.431", kInicioDE431, kFinDE431);
   const fs::path corto = Archivo("lnxp1550p2650.430", kInicioDE430, kFinDE430);
   conjunto_.CargarEfemerides();
-  for (const auto& e : conjunto_.Entradas()) EXPECT_EQ(e.lector, nullptr) << e.nombre;
+  for (std::size_t i = 0; i < conjunto_.Entradas().size(); ++i) EXPECT_FALSE(Sesion().LectorAbierto(i)) << i;
 
   // The shorter file disappears before its first use: the other one serves.
   fs::remove(corto);
-  TDE431Reader* lector = conjunto_.LectorPara(kJ2000);
+  TDE431Reader* lector = Sesion().LectorPara(kJ2000);
   ASSERT_NE(lector, nullptr);
   EXPECT_EQ(lector->Cabecera().inicio, kInicioDE431);
-  EXPECT_EQ(conjunto_.LectorPara(kJ2000 + 1000), lector);
-  EXPECT_NE(conjunto_.Entradas()[0].lector, nullptr);
+  EXPECT_EQ(Sesion().LectorPara(kJ2000 + 1000), lector);
+  EXPECT_TRUE(Sesion().LectorAbierto(0));
 
-  conjunto_.Vaciar();
-  EXPECT_FALSE(conjunto_.JPLActivo());
-  EXPECT_EQ(conjunto_.LectorPara(kJ2000), nullptr);
+  Sesion().Renovar(std::make_shared<const ConjuntoEfemerides>(), nullptr, 0);
+  EXPECT_FALSE(Sesion().Conjunto().JPLActivo());
+  EXPECT_EQ(Sesion().LectorPara(kJ2000), nullptr);
 }
 
 TEST_F(ConjuntoEfemeridesTest, TextosDelRango) {
@@ -281,7 +295,7 @@ TEST_F(ConjuntoEfemeridesTest, ArchivosDefectuososSeOmiten) {
   conjunto_.CargarEfemerides();
   ASSERT_EQ(conjunto_.Entradas().size(), 1u);
   EXPECT_EQ(conjunto_.Entradas()[0].nombre, "lnxp1550p2650.430");
-  EXPECT_NE(conjunto_.LectorPara(kJ2000), nullptr);
+  EXPECT_NE(Sesion().LectorPara(kJ2000), nullptr);
 }
 
 #ifndef _WIN32
@@ -390,34 +404,37 @@ TEST(SondaJPL, CabecerasAleatoriasYTruncadas) {
 
 TEST(AceptacionDeFechas, SoloFechasValidas) {
   ConjuntoEfemerides conjunto;  // empty: every date is accepted
-  EXPECT_TRUE(conjunto.AceptaFecha(*chart::CodificarFecha(2000, 1, 1)));
-  EXPECT_TRUE(conjunto.AceptaFecha(*chart::CodificarFecha(1, 1, 1)));
-  EXPECT_TRUE(conjunto.AceptaFecha(*chart::CodificarFechaHora({9999, 12, 31, 23, 59, 59, 999})));
+  EXPECT_TRUE(conjunto.AceptaFecha(*base::CodificarFecha(2000, 1, 1)));
+  EXPECT_TRUE(conjunto.AceptaFecha(*base::CodificarFecha(1, 1, 1)));
+  EXPECT_TRUE(conjunto.AceptaFecha(*base::CodificarFechaHora({9999, 12, 31, 23, 59, 59, 999})));
   EXPECT_FALSE(conjunto.AceptaFecha(std::nan("")));
   EXPECT_FALSE(conjunto.AceptaFecha(std::numeric_limits<double>::infinity()));
-  EXPECT_FALSE(conjunto.AceptaFecha(*chart::CodificarFecha(1, 1, 1) - 1));
-  EXPECT_FALSE(conjunto.AceptaFecha(*chart::CodificarFecha(9999, 12, 31) + 1));
+  EXPECT_FALSE(conjunto.AceptaFecha(*base::CodificarFecha(1, 1, 1) - 1));
+  EXPECT_FALSE(conjunto.AceptaFecha(*base::CodificarFecha(9999, 12, 31) + 1));
   EXPECT_TRUE(conjunto.AceptaDiaJuliano(-1e7));
 }
 
-TEST_F(ConjuntoEfemeridesTest, AceptarUnaFechaAbreSuLector) {
+TEST_F(ConjuntoEfemeridesTest, ElPrimerInstanteCubiertoAbreSuLector) {
   Archivo("lnxp1550p2650.430", kInicioDE430, kFinDE430);
   conjunto_.CargarEfemerides();
-  EXPECT_TRUE(conjunto_.AceptaFecha(*chart::CodificarFecha(3000, 1, 1)));  // outside: analytical
-  EXPECT_EQ(conjunto_.Entradas()[0].lector, nullptr);
-  EXPECT_TRUE(conjunto_.AceptaFecha(*chart::CodificarFecha(1990, 6, 15)));
-  EXPECT_NE(conjunto_.Entradas()[0].lector, nullptr);
+  const MotorElegido fuera = Sesion().MotorPara(2816787.5);  // 3000 AD: analytical
+  EXPECT_FALSE(fuera.EsJPL());
+  EXPECT_STREQ(fuera.Nombre(), "VSOP87");
+  EXPECT_FALSE(Sesion().LectorAbierto(0));
+  const MotorElegido dentro = Sesion().MotorPara(2448058.5);  // 1990
+  EXPECT_TRUE(dentro.EsJPL());
+  EXPECT_EQ(dentro.archivo, "lnxp1550p2650.430");
+  EXPECT_TRUE(Sesion().LectorAbierto(0));
 }
 
 TEST_F(ConjuntoEfemeridesTest, OblicuidadYNutacionDelArchivoQueSirve) {
   struct VaciarAlSalir {
-    ~VaciarAlSalir() { EfemeridesDelPrograma().Vaciar(); }
+    ~VaciarAlSalir() { VaciarEfemerides(); }
   } vaciar;
   const double grados = 180 / 3.14159265358979323846;
   Archivo("lnxp1550p2650.430", kInicioDE430, kFinDE430);
   Archivo("lnxm13000p17000.431", kInicioDE431, kFinDE431, false);
-  EfemeridesDelPrograma().CargarEfemerides();
-  ASSERT_TRUE(EfemeridesDelPrograma().JPLActivo());
+  ASSERT_TRUE(CargarEfemerides()->JPLActivo());
 
   // Served by the file with nutations: its angles, the rigorous mean
   // obliquity.

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/calendario.h"
+#include "base/calendario.h"
 #include "chart/dia_juliano_carta.h"
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "tests/comun/carpeta_temporal.h"
 
 namespace caelumetra::engine {
@@ -59,9 +59,9 @@ TEST(DeltaT, EmpalmeDe1955YSpline) {
   EXPECT_NEAR(double(tabla.DeltaTDeDiaJuliano(1458085.5L)), 20550.593 - 0.000091 * 0.05 * double((y - 1955) * (y - 1955)), 1e-6);
   // Before -720 the parabola, continuous with the spline to a few seconds.
   EXPECT_NEAR(double(tabla.DeltaTDeDiaJuliano(1458085.4L)), double(tabla.DeltaTDeDiaJuliano(1458085.5L)), 25.0);
-  const Extended y3000 = 2000 + (chart::DiaJulianoCalendarioVigente(-3000, 1, 1) - 2451545) / 365.2425L;
+  const Extended y3000 = 2000 + (base::DiaJulianoCalendarioVigente(-3000, 1, 1) - 2451545) / 365.2425L;
   const Extended u = (y3000 - 1825) / 100;
-  EXPECT_NEAR(double(tabla.DeltaTDeDiaJuliano(chart::DiaJulianoCalendarioVigente(-3000, 1, 1))),
+  EXPECT_NEAR(double(tabla.DeltaTDeDiaJuliano(base::DiaJulianoCalendarioVigente(-3000, 1, 1))),
               double(-320 + 32.5L * u * u - 179.7337208L - 0.000091L * 0.05L * (y3000 - 1955) * (y3000 - 1955)), 1e-6);
 }
 
@@ -108,19 +108,19 @@ TEST(DeltaT, ArchivoDeCorrecciones) {
 
 TEST(DeltaT, DeUnValorDeFechaYDeUnaCarta) {
   // A date-time value before 1582 is read in the Julian calendar.
-  const double valor = *chart::CodificarFechaHora({1500, 3, 1, 12, 0, 0, 0});
-  EXPECT_EQ(DeltaT(valor), DeltaTDeDiaJuliano(chart::DiaJulianoCalendarioVigente(1500, 3, 1.5L)));
+  const double valor = *base::CodificarFechaHora({1500, 3, 1, 12, 0, 0, 0});
+  EXPECT_EQ(DeltaT(valor), DeltaTDeDiaJuliano(base::DiaJulianoCalendarioVigente(1500, 3, 1.5L)));
 
   chart::TCartaData carta;
-  carta.TiempoUniversal = *chart::CodificarFechaHora({2000, 1, 1, 12, 0, 0, 0});
-  EXPECT_NEAR(double(chart::DiaJulianoDeCarta(carta)), 2451545.0 + 63.83 / 86400, 1e-7);
+  carta.TiempoUniversal = *base::CodificarFechaHora({2000, 1, 1, 12, 0, 0, 0});
+  EXPECT_NEAR(double(chart::DiaJulianoDeCarta(carta, TablaDeltaT())), 2451545.0 + 63.83 / 86400, 1e-7);
   carta.InterruptorDeltaT = 0.5;
-  EXPECT_EQ(chart::DiaJulianoDeCarta(carta), 2451545.0L);
+  EXPECT_EQ(chart::DiaJulianoDeCarta(carta, TablaDeltaT()), 2451545.0L);
   carta.InterruptorDeltaT = 1.0;
-  carta.TiempoUniversal = *chart::CodificarFechaHora({2000, 3, 15, 12, 0, 0, 0});
+  carta.TiempoUniversal = *base::CodificarFechaHora({2000, 3, 15, 12, 0, 0, 0});
   carta.AnioAstronomico = -43;
   const Extended jd = 1705426.0L;
-  EXPECT_NEAR(double(chart::DiaJulianoDeCarta(carta)), double(jd + DeltaTDeDiaJuliano(jd) / 86400), 1e-9);
+  EXPECT_NEAR(double(chart::DiaJulianoDeCarta(carta, TablaDeltaT())), double(jd + DeltaTDeDiaJuliano(jd) / 86400), 1e-9);
 }
 
 }  // namespace

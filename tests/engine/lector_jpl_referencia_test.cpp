@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/conjunto_efemerides.h"
+#include "engine/efemerides_instaladas.h"
 #include "engine/lector_jpl.h"
 #include "engine/oblicuidad.h"
 #include "tests/comun/carpeta_temporal.h"
@@ -67,11 +67,9 @@ TEST_F(LectorJPLReferencia, PosicionesAparentesSinAberracion) {
 
 TEST_F(LectorJPLReferencia, NutacionYOblicuidadDelArchivo) {
   struct VaciarAlSalir {
-    ~VaciarAlSalir() { EfemeridesDelPrograma().Vaciar(); }
+    ~VaciarAlSalir() { VaciarEfemerides(); }
   } vaciar;
-  ConjuntoEfemerides& conjunto = EfemeridesDelPrograma();
-  conjunto.CargarEfemerides(ruta_.string());
-  ASSERT_TRUE(conjunto.JPLActivo());
+  ASSERT_TRUE(CargarEfemerides(ruta_.string())->JPLActivo());
   for (const double jd : {kInicio, 2451545.0, 2455000.25, kFin}) {
     const pruebas::NutacionReferencia r = pruebas::NutacionDeReferencia(jd);
     // The file carries libswe's nutation: only the fit separates them.

@@ -97,7 +97,7 @@ TEST_F(LectorJPLExacto, EvaluaLosPolinomiosEscritos) {
   for (const double jd : {kInicio + 50.123, kInicio, kInicio + 0.3, kInicio + 8, kInicio + 31.999, kInicio + 32,
                           kFin - 1e-3, kInicio + 4.0001, kFin, kInicio + 64}) {
     for (int item = 0; item < kItemsEvaluables; ++item) {
-      const Vector3 v = lector.EvaluarItem(item, jd);
+      const base::Vector3 v = lector.EvaluarItem(item, jd);
       for (int c = 0; c < Componentes(item); ++c) {
         const Extended esperado = Escrito(item, c, jd);
         EXPECT_NEAR(double(v[c]), double(esperado), 1e-13 * std::fabs(double(esperado)) + 1e-18)
@@ -120,8 +120,8 @@ TEST_F(LectorJPLExacto, LosExtremosDelArchivo) {
   for (int item = 0; item < kItemsEvaluables; ++item) {
     const UbicacionItemJPL& u = kUbicacionesDE430[item];
     const double escala = item == kItemNutaciones ? 1 : kUA;
-    const Vector3 inicio = lector.EvaluarItem(item, kInicio);
-    const Vector3 fin = lector.EvaluarItem(item, kFin);
+    const base::Vector3 inicio = lector.EvaluarItem(item, kInicio);
+    const base::Vector3 fin = lector.EvaluarItem(item, kFin);
     for (int c = 0; c < Componentes(item); ++c) {
       Extended alterna = 0, suma = 0;
       for (int j = 0; j < u.coeficientes; ++j) {
@@ -137,11 +137,11 @@ TEST_F(LectorJPLExacto, LosExtremosDelArchivo) {
 TEST_F(LectorJPLExacto, TierraLunaYCuerpos) {
   TDE431Reader lector(ruta_);
   const double jd = kInicio + 40.7;
-  const Vector3 baricentro = lector.EvaluarItem(kItemBaricentroTierraLuna, jd);
-  const Vector3 luna = lector.EvaluarItem(kItemLunaGeocentrica, jd);
+  const base::Vector3 baricentro = lector.EvaluarItem(kItemBaricentroTierraLuna, jd);
+  const base::Vector3 luna = lector.EvaluarItem(kItemLunaGeocentrica, jd);
   const Extended emrat = DisenoArchivoJPL{}.razonTierraLuna;
-  const Vector3 tierra = lector.PosicionTierra(jd);
-  const Vector3 lunaBaricentrica = lector.PosicionBaricentrica(1, jd);
+  const base::Vector3 tierra = lector.PosicionTierra(jd);
+  const base::Vector3 lunaBaricentrica = lector.PosicionBaricentrica(1, jd);
   for (int c = 0; c < 3; ++c) {
     EXPECT_NEAR(double(tierra[c]), double(baricentro[c] - luna[c] / (1 + emrat)), 1e-15);
     EXPECT_NEAR(double(lunaBaricentrica[c]), double(tierra[c] + luna[c]), 1e-15);
@@ -160,7 +160,7 @@ TEST_F(LectorJPLExacto, TierraLunaYCuerpos) {
 TEST_F(LectorJPLExacto, NutacionYOblicuidadDelArchivo) {
   TDE431Reader lector(ruta_);
   const double jd = kInicio + 70.2;
-  const Vector3 n = lector.EvaluarItem(kItemNutaciones, jd);
+  const base::Vector3 n = lector.EvaluarItem(kItemNutaciones, jd);
   EXPECT_NEAR(double(lector.NutacionJPL(jd)), double(n[0] * kRadianesAGrados), 1e-12);
   EXPECT_NEAR(double(lector.OblicuidadJPL(jd)), double(OblicuidadMediaRigurosa(jd) + n[1] * kRadianesAGrados),
               1e-12);

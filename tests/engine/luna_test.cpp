@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "engine/luna.h"
 
 namespace caelumetra::engine {
@@ -45,7 +45,7 @@ double Suma(const TerminoLunar (&filas)[N], bool coseno, const double (&arg)[4],
 }
 
 double Polinomio(double t, double a0, double a1, double a2, double a3, double a4) {
-  return double(chart::NormalizaAngulo(a0 + a1 * t + a2 * t * t + a3 * t * t * t + a4 * t * t * t * t));
+  return double(base::NormalizaAngulo(a0 + a1 * t + a2 * t * t + a3 * t * t * t + a4 * t * t * t * t));
 }
 
 TEST(Luna, TerminosConEscalaPorE) {
@@ -72,7 +72,7 @@ TEST(Luna, TerminosConEscalaPorE) {
                       115 * std::sin(l + mp);
     const PosicionLunar p = PosicionLuna(2451545.0L + t * 36525.0L, 0);
     // Double-precision arguments of up to 5e6 degrees: 1e-8 degree.
-    EXPECT_NEAR(double(p.longitud), double(chart::NormalizaAngulo(lp + sl * 1e-6)), 1e-8) << t;
+    EXPECT_NEAR(double(p.longitud), double(base::NormalizaAngulo(lp + sl * 1e-6)), 1e-8) << t;
     EXPECT_NEAR(double(p.latitud), sb * 1e-6, 1e-8) << t;
     EXPECT_NEAR(double(p.distancia), 385000.56 + sr / 1000, 1e-6) << t;
   }

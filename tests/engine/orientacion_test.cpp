@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "engine/coordenadas.h"
 #include "engine/ecuacion_tiempo.h"
 #include "engine/nutacion.h"
@@ -67,7 +67,7 @@ TEST(Orientacion, PrecesionEjemplo21b) {
   // theta Persei from J2000 (proper motion applied) to JD 2462088.69:
   // alpha 41.547214, delta 49.348483.
   const Extended a0 = 41.054063L * kGradosARadianes, d0 = 49.227750L * kGradosARadianes;
-  const Vector3 v = Aplicar(MatrizPrecesion(2462088.69L),
+  const base::Vector3 v = base::Aplicar(MatrizPrecesion(2462088.69L),
                             {std::cos(d0) * std::cos(a0), std::cos(d0) * std::sin(a0), std::sin(d0)});
   EXPECT_NEAR(double(std::atan2(v[1], v[0]) * kRadianesAGrados), 41.547214, 2e-6);
   EXPECT_NEAR(double(std::asin(v[2]) * kRadianesAGrados), 49.348483, 2e-6);
@@ -76,11 +76,11 @@ TEST(Orientacion, PrecesionEjemplo21b) {
 double Epoca(double anioJuliano) { return 2451545.0 + (anioJuliano - 2000.0) * 365.25; }
 
 TEST(Orientacion, PrecesionLargaVondrak) {
-  const Vector3 ecl = PoloEclipticaVondrak(Epoca(-1500));
+  const base::Vector3 ecl = PoloEclipticaVondrak(Epoca(-1500));
   EXPECT_NEAR(double(ecl[0]), 0.4768625676477096525e-3, 1e-14);
   EXPECT_NEAR(double(ecl[1]), -0.4052259533091875112, 1e-14);
   EXPECT_NEAR(double(ecl[2]), 0.9142164401096448012, 1e-14);
-  const Vector3 ecu = PoloEcuadorVondrak(Epoca(-2500));
+  const base::Vector3 ecu = PoloEcuadorVondrak(Epoca(-2500));
   EXPECT_NEAR(double(ecu[0]), -0.3586652560237326659, 1e-14);
   EXPECT_NEAR(double(ecu[1]), -0.1996978910771128475, 1e-14);
   EXPECT_NEAR(double(ecu[2]), 0.9118552442250819624, 1e-14);
@@ -88,14 +88,14 @@ TEST(Orientacion, PrecesionLargaVondrak) {
       {0.9967044141159213819, 0.7437801893193210840e-1, 0.3237624409345603401e-1},
       {-0.7437802731819618167e-1, 0.9972293894454533070, -0.1205768842723593346e-2},
       {-0.3237622482766575399e-1, -0.1206286039697609008e-2, 0.9994750246704010914}};
-  const Matriz3 m = MatrizPrecesionVondrak(Epoca(1666.666));
+  const base::Matriz3 m = MatrizPrecesionVondrak(Epoca(1666.666));
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(double(m[i][j]), esperada[i][j], 1e-14) << i << j;
   // Beyond two centuries MatrizPrecesion is the long-term matrix; within,
   // the IAU 1976 one, which agrees with it to an arc second.
   EXPECT_EQ(MatrizPrecesion(Epoca(1666.666)), m);
-  const Matriz3 corta = MatrizPrecesion(Epoca(1850));
-  const Matriz3 larga = MatrizPrecesionVondrak(Epoca(1850));
+  const base::Matriz3 corta = MatrizPrecesion(Epoca(1850));
+  const base::Matriz3 larga = MatrizPrecesionVondrak(Epoca(1850));
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(double(corta[i][j]), double(larga[i][j]), 5e-6);
 }
@@ -115,9 +115,9 @@ TEST(Orientacion, MatrizDeNutacion) {
   // A point on the mean equator of date ends on the true one: the matrix
   // equals the product of the three rotations.
   const Extended epsA = 23.44L, dpsi = 0.004L, eps = epsA + 0.002L;
-  const Matriz3 n = MatrizNutacion(eps, epsA, dpsi);
-  const Matriz3 esperada = Producto(Producto(RotacionX(-eps * kGradosARadianes), RotacionZ(-dpsi * kGradosARadianes)),
-                                    RotacionX(epsA * kGradosARadianes));
+  const base::Matriz3 n = MatrizNutacion(eps, epsA, dpsi);
+  const base::Matriz3 esperada = base::Producto(base::Producto(base::RotacionX(-eps * kGradosARadianes), base::RotacionZ(-dpsi * kGradosARadianes)),
+                                    base::RotacionX(epsA * kGradosARadianes));
   EXPECT_EQ(n, esperada);
   EXPECT_NEAR(double(n[0][1]), -double(dpsi * kGradosARadianes * std::cos(epsA * kGradosARadianes)), 1e-9);
 }
@@ -132,7 +132,7 @@ Extended AscensionRectaSolAproximada(Extended jd) {
   const Extended omega = (125.04L - 1934.136L * t) * kGradosARadianes;
   const Extended lambda = (l0 + c - 0.00569L - 0.00478L * std::sin(omega)) * kGradosARadianes;
   const Extended eps = (OblicuidadMedia(jd) + 0.00256L * std::cos(omega)) * kGradosARadianes;
-  return chart::NormalizaAngulo(std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) * kRadianesAGrados);
+  return base::NormalizaAngulo(std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) * kRadianesAGrados);
 }
 
 TEST(Orientacion, EcuacionDeTiempoEjemplo28a) {

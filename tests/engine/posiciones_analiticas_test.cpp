@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "chart/registros_carta.h"
 #include "engine/cache_series.h"
 #include "engine/nutacion.h"
@@ -200,7 +200,7 @@ TEST(PosicionesAnaliticas, RapidaComoLaDirecta) {
     peor = std::max(peor, double(std::fabs(r1.longitudVerdaderaSol - r2.longitudVerdaderaSol)));
     EXPECT_NEAR(double(r1.radioVectorTierra), double(r2.radioVectorTierra), 1e-12);
     for (int c = chart::kSol; c <= chart::kNodo; ++c) {
-      peor = std::max(peor, double(std::fabs(chart::NormalizaAngulo(rapida[c].Longitud - lenta[c].Longitud + 180) - 180)));
+      peor = std::max(peor, double(std::fabs(base::NormalizaAngulo(rapida[c].Longitud - lenta[c].Longitud + 180) - 180)));
       peor = std::max(peor, double(std::fabs(rapida[c].Latitud - lenta[c].Latitud)));
       peor = std::max(peor, double(std::fabs(rapida[c].Declinacion - lenta[c].Declinacion)));
       EXPECT_NEAR(double(rapida[c].Distancia), double(lenta[c].Distancia), c == chart::kLuna ? 1e-9 : 1e-11);

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "chart/registros_carta.h"
 #include "engine/coordenadas.h"
 #include "engine/oblicuidad.h"
@@ -42,7 +42,7 @@ std::array<double, 6> Swiss(double jd, int cuerpo, int banderas) {
 }
 
 double DiferenciaAngular(Extended a, double b) {
-  return double(chart::NormalizaAngulo(a - b + 180) - 180);
+  return double(base::NormalizaAngulo(a - b + 180) - 180);
 }
 
 TEST(PosicionesContraReferencia, SolLunaPlanetasYNodo) {

@@ -4,7 +4,7 @@
 
 #include "chart/calculo_carta.h"
 #include "chart/carta_de_instante.h"
-#include "chart/instante_iso.h"
+#include "base/instante_iso.h"
 #include "database/cargar_carta.h"
 
 namespace caelumetra::timing::pruebas {
@@ -17,7 +17,7 @@ chart::TCartaData Calculada(const chart::TCartaData& entrada) {
 }
 
 chart::TCartaData EntradaUT(const char* iso, double latitud, double longitudOeste) {
-  const auto i = chart::LeerInstanteIso(iso);
+  const auto i = base::LeerInstanteIso(iso);
   EXPECT_TRUE(i.instante.has_value()) << iso;
   const auto r = chart::CartaDeInstante(*i.instante, 0, latitud, longitudOeste);
   EXPECT_TRUE(r.ok) << r.mensaje;

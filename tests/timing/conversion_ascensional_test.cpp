@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "chart/casas.h"
 
 namespace caelumetra::timing {
@@ -38,7 +38,7 @@ TEST(LongitudDesdeAscension, PoloCeroEsLaAscensionRecta) {
   // tan(alpha) / cos(eps), in the same quadrant.
   for (const Extended a : {0.0L, 30.0L, 89.0L, 90.0L, 135.0L, 180.0L, 250.0L, 359.0L}) {
     const Extended r = a * kGradosARadianes, e = kOblicuidad * kGradosARadianes;
-    const Extended esperada = chart::NormalizaAngulo(std::atan2(std::sin(r), std::cos(r) * std::cos(e)) * kRadianesAGrados);
+    const Extended esperada = base::NormalizaAngulo(std::atan2(std::sin(r), std::cos(r) * std::cos(e)) * kRadianesAGrados);
     EXPECT_NEAR(Diferencia(LongitudDesdeAscension("AO", 0, kOblicuidad, a), esperada), 0, 1e-12) << a;
   }
 }
@@ -81,8 +81,8 @@ TEST(CuspideDesdeAscension, RamaPolarUsaCotangentes) {
     const Extended r = a * kGradosARadianes;
     const Extended cot = std::cos(e) * (std::cos(r) - 1 / (std::tan(phi) * std::tan(e))) / std::sin(r);
     const Extended tan = std::cos(e) * (std::cos(r) - std::tan(phi) * std::tan(e)) / std::sin(r);
-    const Extended polar = chart::NormalizaAngulo(std::atan2(1.0L, cot) * kRadianesAGrados + (a > 180 ? 180 : 0));
-    const Extended conTangentes = chart::NormalizaAngulo(std::atan2(1.0L, tan) * kRadianesAGrados + (a > 180 ? 180 : 0));
+    const Extended polar = base::NormalizaAngulo(std::atan2(1.0L, cot) * kRadianesAGrados + (a > 180 ? 180 : 0));
+    const Extended conTangentes = base::NormalizaAngulo(std::atan2(1.0L, tan) * kRadianesAGrados + (a > 180 ? 180 : 0));
     const Extended cuspide = CuspideDesdeAscension(1, 70, kOblicuidad, a);
     EXPECT_NEAR(Diferencia(cuspide, polar), 0, 1e-12) << a;
     EXPECT_GT(std::fabs(Diferencia(cuspide, conTangentes)), 1) << a;
@@ -95,7 +95,7 @@ TEST(CuspideDesdeAscension, ColurosConservanSuValor) {
   for (const Extended a : {0.0L, 180.0L, 360.0L}) {
     for (const Extended f : {0.0L, 1.0L / 3, 2.0L / 3, 1.0L}) {
       for (const Extended latitud : {0.0L, 48.4L, 70.0L, -55.0L}) {
-        EXPECT_EQ(CuspideDesdeAscension(f, latitud, kOblicuidad, a), chart::NormalizaAngulo(a))
+        EXPECT_EQ(CuspideDesdeAscension(f, latitud, kOblicuidad, a), base::NormalizaAngulo(a))
             << a << " " << f << " " << latitud;
       }
     }

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/angulos.h"
+#include "base/angulos.h"
 #include "chart/calculo_carta.h"
-#include "chart/calendario.h"
+#include "base/calendario.h"
 #include "chart/carta_de_instante.h"
 #include "chart/casas.h"
-#include "chart/fecha_hora.h"
-#include "chart/instante_iso.h"
+#include "base/fecha_hora.h"
+#include "base/instante_iso.h"
 #include "tests/timing/cartas_prueba.h"
 #include "timing/calcular_direcciones.h"
 #include "timing/constantes_direcciones.h"
@@ -46,7 +46,7 @@ Extended AscensionOblicuaDe(Extended longitud, Extended polo, Extended oblicuida
   const Extended alfa = std::atan2(std::sin(l) * std::cos(e), std::cos(l)) * kRadianesAGrados;
   const Extended delta = std::asin(std::sin(e) * std::sin(l));
   const Extended ad = std::asin(std::tan(polo * kGradosARadianes) * std::tan(delta)) * kRadianesAGrados;
-  return chart::NormalizaAngulo(occidental ? alfa + ad : alfa - ad);
+  return base::NormalizaAngulo(occidental ? alfa + ad : alfa - ad);
 }
 
 // The ecliptic longitude whose oblique ascension is `objetivo`: a 1-degree
@@ -60,7 +60,7 @@ Extended LongitudPorBiseccion(Extended objetivo, Extended polo, Extended oblicui
       const Extended m = (a + b) / 2;
       (f(m) <= 0 ? a : b) = m;
     }
-    return chart::NormalizaAngulo((a + b) / 2);
+    return base::NormalizaAngulo((a + b) / 2);
   }
   ADD_FAILURE() << "sin raiz para " << static_cast<double>(objetivo);
   return 0;
@@ -68,7 +68,7 @@ Extended LongitudPorBiseccion(Extended objetivo, Extended polo, Extended oblicui
 
 Extended AscensionRecta(const chart::RecPlaneta& p, Extended oblicuidad) {
   const Extended l = p.Longitud * kGradosARadianes, b = p.Latitud * kGradosARadianes, e = oblicuidad * kGradosARadianes;
-  return chart::NormalizaAngulo(
+  return base::NormalizaAngulo(
       std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l)) * kRadianesAGrados);
 }
 
@@ -91,18 +91,18 @@ void ComprobarPrimaria(const TCartaData& natal, const TCartaData& dirigida, Exte
   ASSERT_TRUE(chart::CartaCalculada(dirigida)) << marco;
   for (int i = 1; i <= 12; ++i) {
     const chart::RecPlaneta& n = natal.Planetas[i];
-    const Extended ascension = chart::NormalizaAngulo(n.AscensionOblicua + arco);
+    const Extended ascension = base::NormalizaAngulo(n.AscensionOblicua + arco);
     EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.Planetas[i].AscensionOblicua, ascension)), 0, 1e-12)
         << marco << " punto " << i;
     const bool occidental = n.LadoOblicuo == "DO";
     const Extended delGrado = AscensionOblicuaDe(n.Longitud, n.Polo, natal.Oblicuidad, occidental);
     const Extended esperada =
-        LongitudPorBiseccion(chart::NormalizaAngulo(delGrado + arco), n.Polo, natal.Oblicuidad, occidental);
+        LongitudPorBiseccion(base::NormalizaAngulo(delGrado + arco), n.Polo, natal.Oblicuidad, occidental);
     EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.Planetas[i].Longitud, esperada)), 0, 1e-9)
         << marco << " punto " << i;
     EXPECT_EQ(dirigida.Planetas[i].Polo, n.Polo);
     EXPECT_EQ(dirigida.Planetas[i].Retrogrado, n.Retrogrado);
-    EXPECT_EQ(dirigida.Planetas[i].Signo, chart::SignoDeLongitud(dirigida.Planetas[i].Longitud) + 1);
+    EXPECT_EQ(dirigida.Planetas[i].Signo, base::SignoDeLongitud(dirigida.Planetas[i].Longitud) + 1);
   }
   chart::InfoCasas ecl, asc;
   chart::CalcularCasas(ecl, asc, natal.CasasAscensionales[10].Longitud + arco, natal.Oblicuidad, natal.Latitud);
@@ -118,7 +118,7 @@ TEST(CalcularDirecciones, PrimariasRecalculadasIndependientemente) {
   const TCalculoCarta c = ConjuntoPara(kMuerte);
   const TCartaData& natal = c.Natal;
   // Whole days from 14 March 1879 to 18 April 1955 (calendar dates).
-  const Extended dias = chart::DiaJuliano(1955, 4, 18) - chart::DiaJuliano(1879, 3, 14);
+  const Extended dias = base::DiaJuliano(1955, 4, 18) - base::DiaJuliano(1879, 3, 14);
   const Extended arco = dias / 365.242197L * 0.98564734019492276793L;
   ComprobarPrimaria(natal, c.DirPrimariaDirecta, arco, "directa");
   ComprobarPrimaria(natal, c.DirPrimariaConversa, -arco, "conversa");
@@ -127,7 +127,7 @@ TEST(CalcularDirecciones, PrimariasRecalculadasIndependientemente) {
   EXPECT_EQ(c.Transito.Latitud, kLatitudPrinceton);
   EXPECT_EQ(c.Transito.Longitud, kLongitudPrinceton);
   const Extended arcoRadix =
-      chart::NormalizaAngulo(c.Transito.CasasAscensionales[10].Longitud - natal.CasasAscensionales[10].Longitud);
+      base::NormalizaAngulo(c.Transito.CasasAscensionales[10].Longitud - natal.CasasAscensionales[10].Longitud);
   EXPECT_NEAR(static_cast<double>(c.ArcoRadixTranscurrido - arcoRadix), 0, 1e-12);
   ComprobarPrimaria(natal, c.RadixTranscurrido, arcoRadix, "radix transcurrido");
   // The directed frames keep the natal record's instant, place and ARMC.
@@ -141,10 +141,10 @@ TEST(CalcularDirecciones, SecundariaEsLaCartaDelMomentoProgresado) {
   // Birth 11:30 local mean time (zone +0.66584 h) in universal time; one
   // day of life after it for each tropical year lived until the target.
   const Extended zona = natal.Zona;
-  const Extended nacimiento = chart::DiaJulianoCalendarioVigente(1879, 3, 14 + 11.5L / 24) - zona / 24;
-  const Extended objetivo = chart::DiaJulianoCalendarioVigente(1955, 4, 18 + 6.25L / 24);
+  const Extended nacimiento = base::DiaJulianoCalendarioVigente(1879, 3, 14 + 11.5L / 24) - zona / 24;
+  const Extended objetivo = base::DiaJulianoCalendarioVigente(1955, 4, 18 + 6.25L / 24);
   const Extended progresado = nacimiento + (objetivo - nacimiento) / 365.242197L;
-  const auto r = chart::CartaDeInstante(chart::InstanteDeDiaJuliano(progresado), 0, natal.Latitud, natal.Longitud);
+  const auto r = chart::CartaDeInstante(base::InstanteDeDiaJuliano(progresado), 0, natal.Latitud, natal.Longitud);
   ASSERT_TRUE(r.ok);
   TCartaData directa;
   chart::CalcularCarta(r.carta, directa);
@@ -169,7 +169,7 @@ TEST(CalcularDirecciones, SecundariaEsLaCartaDelMomentoProgresado) {
   // The moment of the list header is that instant: 29 May 1879.
   const auto fecha = FechaDireccionSecundaria(natal, c.MomentoTransito);
   ASSERT_TRUE(fecha.has_value());
-  EXPECT_NEAR(static_cast<double>(chart::DiaJulianoDeInstante(*fecha) - progresado), 0, 1e-8);
+  EXPECT_NEAR(static_cast<double>(base::DiaJulianoDeInstante(*fecha) - progresado), 0, 1e-8);
   EXPECT_EQ(fecha->anio, 1879);
   EXPECT_EQ(fecha->mes, 5);
   EXPECT_EQ(fecha->dia, 29);
@@ -179,15 +179,15 @@ TEST(CalcularDirecciones, ArcoSolarYLongitudNaibod) {
   const TCalculoCarta c = ConjuntoPara(kMuerte);
   const TCartaData& natal = c.Natal;
   const chart::RecPlaneta& solProgresado = c.DirSecundaria.Planetas[1];
-  const Extended arco = chart::NormalizaAngulo(solProgresado.Longitud - natal.Planetas[1].Longitud);
+  const Extended arco = base::NormalizaAngulo(solProgresado.Longitud - natal.Planetas[1].Longitud);
   // Both Suns' right ascensions with the natal obliquity.
-  const Extended arcoAR = chart::NormalizaAngulo(AscensionRecta(solProgresado, natal.Oblicuidad) -
+  const Extended arcoAR = base::NormalizaAngulo(AscensionRecta(solProgresado, natal.Oblicuidad) -
                                                  AscensionRecta(natal.Planetas[1], natal.Oblicuidad));
   EXPECT_GT(arco, 70);  // about 76 days of solar motion
   EXPECT_LT(arco, 80);
   // Naibod longitudes: exact years from the natal universal time.
-  const Extended anios = (chart::DiaJulianoCalendarioVigente(1955, 4, 18 + 6.25L / 24) -
-                          chart::DiaJulianoDeFechaHora(natal.TiempoUniversal)) / 365.242197L;
+  const Extended anios = (base::DiaJulianoCalendarioVigente(1955, 4, 18 + 6.25L / 24) -
+                          base::DiaJulianoDeFechaHora(natal.TiempoUniversal)) / 365.242197L;
   const Extended arcoNaibod = anios * 0.98564734019492276793L;
   for (int i = 1; i <= 12; ++i) {
     const chart::RecPlaneta& n = natal.Planetas[i];
@@ -234,7 +234,7 @@ TEST(CalcularDirecciones, ObjetivoIgualAlNacimiento) {
   // solar arc (arc 0) give the natal positions.
   const auto fecha = FechaDireccionSecundaria(natal, c.MomentoTransito);
   ASSERT_TRUE(fecha.has_value());
-  EXPECT_NEAR(static_cast<double>(chart::DiaJulianoDeInstante(*fecha) - chart::DiaJulianoDeFechaHora(natal.TiempoUniversal)),
+  EXPECT_NEAR(static_cast<double>(base::DiaJulianoDeInstante(*fecha) - base::DiaJulianoDeFechaHora(natal.TiempoUniversal)),
               0, 1e-8);
   for (int i = 1; i <= 12; ++i) {
     EXPECT_NEAR(static_cast<double>(Diferencia(c.DirSecundaria.Planetas[i].Longitud, natal.Planetas[i].Longitud)), 0, 1e-7);
@@ -259,11 +259,11 @@ TEST(CalcularDirecciones, ObjetivoAnteriorAlNacimiento) {
   // (3653 days) earlier gives 3653 / 365.242197 days earlier.
   const auto fecha = FechaDireccionSecundaria(c.Natal, c.MomentoTransito);
   ASSERT_TRUE(fecha.has_value());
-  const Extended jdNacimiento = chart::DiaJulianoDeFechaHora(c.Natal.TiempoUniversal);
-  const Extended jdObjetivo = chart::DiaJulianoDeFechaHora(c.MomentoTransito);
-  EXPECT_NEAR(static_cast<double>(chart::DiaJulianoDeInstante(*fecha) - jdNacimiento),
+  const Extended jdNacimiento = base::DiaJulianoDeFechaHora(c.Natal.TiempoUniversal);
+  const Extended jdObjetivo = base::DiaJulianoDeFechaHora(c.MomentoTransito);
+  EXPECT_NEAR(static_cast<double>(base::DiaJulianoDeInstante(*fecha) - jdNacimiento),
               static_cast<double>((jdObjetivo - jdNacimiento) / 365.242197L), 1e-8);
-  EXPECT_LT(chart::DiaJulianoDeInstante(*fecha), jdNacimiento - 9.9);
+  EXPECT_LT(base::DiaJulianoDeInstante(*fecha), jdNacimiento - 9.9);
   EXPECT_TRUE(chart::CartaCalculada(c.DirSecundaria));
 }
 
@@ -278,7 +278,7 @@ TEST(CalcularDirecciones, MismoDiaMismoArcoDeLista) {
               noche.DirPrimariaConversa.Planetas[i].AscensionOblicua)
         << i;
   }
-  const NacimientoAgenda nacimiento{chart::SumarHoras(manana.Natal.Zona, manana.Natal.TiempoUniversal),
+  const NacimientoAgenda nacimiento{base::SumarHoras(manana.Natal.Zona, manana.Natal.TiempoUniversal),
                                     manana.Natal.Zona};
   const MarcoDirigido a = PrimariaDirectaAgenda(manana.Natal, manana.MomentoTransito, nacimiento);
   const MarcoDirigido b = PrimariaDirectaAgenda(noche.Natal, noche.MomentoTransito, nacimiento);
@@ -320,10 +320,10 @@ TEST(CalcularDirecciones, SinNatalOFechaNoValidaNoDejaMarcos) {
 TEST(DireccionesAgenda, MismosMarcosConTiempoExacto) {
   const TCartaData& natal = CartaEinstein();
   // Births before 1900 reach the agenda as universal time plus zone.
-  const NacimientoAgenda nacimiento{chart::SumarHoras(natal.Zona, natal.TiempoUniversal), natal.Zona};
+  const NacimientoAgenda nacimiento{base::SumarHoras(natal.Zona, natal.TiempoUniversal), natal.Zona};
   const double momento = FechaHoraUT(kMuerte);
   // Exact years from the civil birth: 27793.8 days and some hours.
-  const Extended dias = chart::DiaJulianoDeFechaHora(momento) - chart::DiaJulianoCalendarioVigente(1879, 3, 14 + 11.5L / 24);
+  const Extended dias = base::DiaJulianoDeFechaHora(momento) - base::DiaJulianoCalendarioVigente(1879, 3, 14 + 11.5L / 24);
   const Extended arco = dias / kAnioTropico * ClaveNaibod;
   const MarcoDirigido directa = PrimariaDirectaAgenda(natal, momento, nacimiento);
   const MarcoDirigido conversa = PrimariaConversaAgenda(natal, momento, nacimiento);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/angulos.h"
-#include "chart/formato_angulos.h"
+#include "base/angulos.h"
+#include "base/formato_angulos.h"
 #include "tests/timing/cartas_prueba.h"
 #include "timing/calcular_direcciones.h"
 #include "timing/encabezado_progresiones.h"
@@ -44,8 +44,8 @@ TEST(EncabezadoProgresiones, TituloYTextoDeEinstein) {
   EXPECT_EQ(Linea(t, 0), "Edad: 76 años 1 meses 4 días [27792.8090 días]");
   EXPECT_EQ(Linea(t, 1), "Arco Dirección Primaria: 75° 00' 09\"");
   const Extended arcoSolar =
-      chart::NormalizaAngulo(c.DirSecundaria.Planetas[1].Longitud - c.Natal.Planetas[1].Longitud);
-  EXPECT_EQ(Linea(t, 2), "Arco Solar: " + chart::FormatoGrados(arcoSolar));
+      base::NormalizaAngulo(c.DirSecundaria.Planetas[1].Longitud - c.Natal.Planetas[1].Longitud);
+  EXPECT_EQ(Linea(t, 2), "Arco Solar: " + base::FormatoGrados(arcoSolar));
   EXPECT_EQ(Linea(t, 3), "Fecha Dirección Secundaria: May 29 1879");
   EXPECT_EQ(Linea(t, 4), "Hora Dirección Secundaria: 13:05:40 TU");
   EXPECT_EQ(t.find("\r\n", t.rfind("Hora")), std::string::npos);  // five lines
@@ -99,12 +99,12 @@ TEST(TablaProgresiones, CeldasDeCadaMarco) {
   EXPECT_EQ(l.Informacion, InformacionProgresiones(c));
   auto celda = [&](int fila, int columna) -> const TListProgPrintCell& { return l.Celdas[fila - 1][columna - 1]; };
   // Natal Sun at 353.51: 23° 30' of Pisces (sign 11).
-  EXPECT_EQ(celda(1, 1).Texto, chart::FormatoGrados(c.Natal.Planetas[1].Longitud - 330));
+  EXPECT_EQ(celda(1, 1).Texto, base::FormatoGrados(c.Natal.Planetas[1].Longitud - 330));
   EXPECT_EQ(celda(1, 1).Signo, 11);
   EXPECT_EQ(celda(1, 1).Lleno, 1);
   // Ascensional and DMO columns of a point.
-  EXPECT_EQ(celda(2, 2).Texto, chart::FormatoGrados(chart::GradoEnSigno(c.Natal.Planetas[2].AscensionOblicua)));
-  EXPECT_EQ(celda(2, 3).Texto, chart::FormatoGrados(c.Natal.Planetas[2].ProporcionMeridiana) + " (3)");
+  EXPECT_EQ(celda(2, 2).Texto, base::FormatoGrados(base::GradoEnSigno(c.Natal.Planetas[2].AscensionOblicua)));
+  EXPECT_EQ(celda(2, 3).Texto, base::FormatoGrados(c.Natal.Planetas[2].ProporcionMeridiana) + " (3)");
   EXPECT_EQ(celda(2, 3).Signo, -1);
   // Directed frames: ecliptic longitudes.
   const struct {
@@ -115,15 +115,15 @@ TEST(TablaProgresiones, CeldasDeCadaMarco) {
   for (const auto& m : marcos) {
     for (int i = 1; i <= 12; ++i) {
       const Extended l1 = m.carta.Planetas[i].Longitud;
-      EXPECT_EQ(celda(i, m.columna).Texto, chart::FormatoGrados(chart::GradoEnSigno(l1))) << m.columna << " " << i;
-      EXPECT_EQ(celda(i, m.columna).Signo, chart::SignoDeLongitud(l1));
+      EXPECT_EQ(celda(i, m.columna).Texto, base::FormatoGrados(base::GradoEnSigno(l1))) << m.columna << " " << i;
+      EXPECT_EQ(celda(i, m.columna).Signo, base::SignoDeLongitud(l1));
       const Extended cuspide = m.carta.CasasEclipticas[i].Longitud;
-      EXPECT_EQ(celda(12 + i, m.columna).Texto, chart::FormatoGrados(chart::GradoEnSigno(cuspide)));
+      EXPECT_EQ(celda(12 + i, m.columna).Texto, base::FormatoGrados(base::GradoEnSigno(cuspide)));
     }
   }
   // Cusp rows: ascensional cusps in columns 2 and 5, fixed DMO values with
   // their quadrants in columns 3 and 6.
-  EXPECT_EQ(celda(22, 5).Texto, chart::FormatoGrados(chart::GradoEnSigno(c.Transito.CasasAscensionales[10].Longitud)));
+  EXPECT_EQ(celda(22, 5).Texto, base::FormatoGrados(base::GradoEnSigno(c.Transito.CasasAscensionales[10].Longitud)));
   EXPECT_EQ(celda(13, 3).Texto, "90° 00' 00\" (2)");
   EXPECT_EQ(celda(14, 6).Texto, "60° 00' 00\" (2)");
   EXPECT_EQ(celda(16, 3).Texto, "00° 00' 00\" (3)");

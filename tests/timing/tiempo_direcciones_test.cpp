@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/calendario.h"
+#include "base/calendario.h"
 #include "chart/carta_de_instante.h"
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 #include "timing/constantes_direcciones.h"
 #include "tests/timing/cartas_prueba.h"
 
@@ -63,7 +63,7 @@ TEST(AniosTranscurridos, CalendarioJulianoYAnioAstronomico) {
   const auto r = chart::CartaDeInstante({-43, 3, 15, 12, 0, 0}, 0, 41.9, -12.5);
   ASSERT_TRUE(r.ok);
   const MomentoCarta idus{r.carta.TiempoUniversal, r.carta.AnioAstronomico};
-  const double jdIdus = static_cast<double>(chart::DiaJulianoCalendarioVigente(-43, 3, 15.5L));
+  const double jdIdus = static_cast<double>(base::DiaJulianoCalendarioVigente(-43, 3, 15.5L));
   EXPECT_NEAR(static_cast<double>(AniosExactos(FechaHoraUT("2000-01-01T12:00:00"), idus) * kAnioTropico),
               2451545.0 - jdIdus, 1e-6);
 }
@@ -71,10 +71,10 @@ TEST(AniosTranscurridos, CalendarioJulianoYAnioAstronomico) {
 TEST(NacimientoDeLista, TiempoDeEfemeridesDesde1900) {
   chart::TCartaData natal;
   natal.TiempoUniversal = FechaHoraUT("1950-01-01T23:59:30");
-  natal.TiempoEfemerides = chart::SumarHoras(29.0L / 3600, natal.TiempoUniversal);  // 1950-01-02 00:00:00 TT
+  natal.TiempoEfemerides = base::SumarHoras(29.0L / 3600, natal.TiempoUniversal);  // 1950-01-02 00:00:00 TT
   EXPECT_EQ(NacimientoDeLista(natal).FechaHora, natal.TiempoEfemerides);
   natal.TiempoUniversal = FechaHoraUT("1879-03-14T10:50:00");
-  natal.TiempoEfemerides = chart::SumarHoras(-3.0L / 3600, natal.TiempoUniversal);
+  natal.TiempoEfemerides = base::SumarHoras(-3.0L / 3600, natal.TiempoUniversal);
   EXPECT_EQ(NacimientoDeLista(natal).FechaHora, natal.TiempoUniversal);
 }
 
@@ -88,13 +88,13 @@ TEST(FijarInstanteUniversal, IdaYVueltaDelDiaJuliano) {
   const Caso casos[] = {{2000, 1, 1, 12}, {1879, 3, 14, 10}, {1500, 2, 29, 6}, {1582, 10, 4, 23},
                         {1582, 10, 15, 0}, {-43, 3, 15, 12}, {0, 2, 29, 18}, {-1, 12, 31, 1}, {1, 1, 1, 0}};
   for (const Caso& c : casos) {
-    const Extended jd = chart::DiaJulianoCalendarioVigente(c.anio, c.mes, c.dia + c.hora / 24.0L);
+    const Extended jd = base::DiaJulianoCalendarioVigente(c.anio, c.mes, c.dia + c.hora / 24.0L);
     chart::TCartaData carta;
     FijarInstanteUniversal(carta, jd);
-    EXPECT_NEAR(static_cast<double>(chart::DiaJulianoDeFechaHora(carta.TiempoUniversal, carta.AnioAstronomico) - jd), 0,
+    EXPECT_NEAR(static_cast<double>(base::DiaJulianoDeFechaHora(carta.TiempoUniversal, carta.AnioAstronomico) - jd), 0,
                 2e-8)
         << c.anio;
-    const chart::InstanteCivil i = chart::InstanteUniversalDeCarta(carta);
+    const base::InstanteCivil i = chart::InstanteUniversalDeCarta(carta);
     EXPECT_EQ(i.anio, c.anio);
     EXPECT_EQ(i.mes, c.mes);
     EXPECT_EQ(i.dia, c.dia);

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
-namespace caelumetra::engine {
+namespace caelumetra::base {
 
 using Vector3 = std::array<Extended, 3>;
 using Matriz3 = std::array<Vector3, 3>;
@@ -21,4 +21,4 @@ Vector3 Aplicar(const Matriz3& m, const Vector3& v);
 Vector3 ProductoVectorial(const Vector3& a, const Vector3& b);
 Vector3 Normalizado(const Vector3& v);
 
-}  // namespace caelumetra::engine
+}  // namespace caelumetra::base

@@ -1,8 +1,8 @@
-#include "chart/calendario.h"
+#include "base/calendario.h"
 
 #include <cmath>
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 namespace {
 
 // Meeus 7.1 with the Gregorian term B applied or not.
@@ -67,4 +67,4 @@ int DiaDeLaSemana(Extended jd) {
   return static_cast<int>(((n % 7) + 7) % 7);
 }
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 
 // Gregorian rule, also for negative (astronomical) years.
 bool EsBisiesto(std::int32_t anio);
@@ -36,4 +36,4 @@ FechaDeCalendario FechaDeDiaJuliano(Extended jd);
 // Day of the week of a Julian day: 0 Sunday .. 6 Saturday, for any day.
 int DiaDeLaSemana(Extended jd);
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

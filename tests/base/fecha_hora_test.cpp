@@ -1,11 +1,11 @@
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 
 #include <gtest/gtest.h>
 
-#include "chart/calendario.h"
-#include "chart/instante_iso.h"
+#include "base/calendario.h"
+#include "base/instante_iso.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 namespace {
 
 TEST(FechaHora, CodificarYDecodificar) {
@@ -95,4 +95,4 @@ TEST(InstanteIso, LecturaYTexto) {
 }
 
 }  // namespace
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

@@ -1,8 +1,8 @@
-#include "chart/angulos.h"
+#include "base/angulos.h"
 
 #include <cmath>
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 namespace {
 
 // trunc() of an 80-bit value is slow on x87 (a change of rounding mode);
@@ -12,9 +12,9 @@ Extended Truncar(Extended x) {
 }
 
 }  // namespace
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 
 Extended NormalizaGrados(Extended x) {
   const Extended n = Truncar(x / 360.0L);
@@ -61,4 +61,4 @@ Extended AtanCuadrante(Extended x, Extended y) {
   return y > 0 ? kPi / 2 : -kPi / 2;
 }
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

@@ -1,10 +1,10 @@
-#include "chart/calendario.h"
+#include "base/calendario.h"
 
 #include <gtest/gtest.h>
 
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 namespace {
 
 struct FechaJuliana {
@@ -88,4 +88,4 @@ TEST(Calendario, DiaDeLaSemana) {
 }
 
 }  // namespace
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 
 struct InstanteCivil {
   std::int32_t anio = 0;
@@ -39,4 +39,4 @@ Extended DiaJulianoDeInstante(const InstanteCivil& instante);
 // The instant of a Julian day, in the calendar in force, to the millisecond.
 InstanteCivil InstanteDeDiaJuliano(Extended jd);
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

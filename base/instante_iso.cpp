@@ -1,13 +1,13 @@
-#include "chart/instante_iso.h"
+#include "base/instante_iso.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "chart/calendario.h"
+#include "base/calendario.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 namespace {
 
 bool LeerEnteroFijo(std::string_view t, std::size_t pos, std::size_t digitos, int& valor) {
@@ -114,4 +114,4 @@ InstanteCivil InstanteDeDiaJuliano(Extended jd) {
   return r;
 }
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

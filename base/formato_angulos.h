@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 
 struct GradosMinutosSegundos {
   int grados = 0;
@@ -25,4 +25,4 @@ std::string FormatoHoras(Extended horas);
 // Equation of time (units of 0.4 minute): "+ hh:mm:ss:mmm" or "- ...".
 std::string FormatoTiempoConSigno(Extended valor);
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

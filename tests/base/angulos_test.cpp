@@ -1,13 +1,13 @@
-#include "chart/angulos.h"
+#include "base/angulos.h"
 
 #include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "chart/formato_angulos.h"
+#include "base/formato_angulos.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 namespace {
 
 TEST(Angulos, Normalizacion) {
@@ -75,4 +75,4 @@ TEST(FormatoAngulos, TiempoConSigno) {
 }
 
 }  // namespace
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

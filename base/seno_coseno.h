@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
-namespace caelumetra::engine {
+namespace caelumetra::base {
 
 struct SenoCosenoExt {
   Extended seno;
@@ -78,4 +78,4 @@ inline Extended SenoExtendido(Extended x) {
 // Angle in degrees.
 inline SenoCosenoExt SenoCosenoGrados(Extended grados) { return SenoCosenoExtendido(grados * kGradosARadianes); }
 
-}  // namespace caelumetra::engine
+}  // namespace caelumetra::base

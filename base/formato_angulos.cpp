@@ -1,9 +1,9 @@
-#include "chart/formato_angulos.h"
+#include "base/formato_angulos.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 namespace {
 
 std::string Formatear(Extended x, const char* formato) {
@@ -53,4 +53,4 @@ std::string FormatoTiempoConSigno(Extended valor) {
   return texto;
 }
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/seno_coseno.h"
+#include "base/seno_coseno.h"
 
-namespace caelumetra::engine {
+namespace caelumetra::base {
 namespace {
 
 TEST(SenoCoseno, ComoLaBibliotecaEnPrecisionExtendida) {
@@ -40,4 +40,4 @@ TEST(SenoCoseno, ComoLaBibliotecaEnPrecisionExtendida) {
 }
 
 }  // namespace
-}  // namespace caelumetra::engine
+}  // namespace caelumetra::base

@@ -1,12 +1,12 @@
-#include "chart/fecha_hora.h"
+#include "base/fecha_hora.h"
 
 #include <chrono>
 #include <cmath>
 #include <utility>
 
-#include "chart/calendario.h"
+#include "base/calendario.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 namespace {
 
 constexpr std::int64_t kDiasHasta1899 = -25569;  // 30 Dec 1899 relative to 1 Jan 1970
@@ -129,4 +129,4 @@ DiferenciaDeFechas DiferenciaFechas(double a, double b) {
   return r;
 }
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

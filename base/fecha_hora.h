@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 
 struct FechaHora {
   std::int32_t anio = 0;
@@ -61,4 +61,4 @@ struct DiferenciaDeFechas {
 // Years, months and days from the earlier to the later date.
 DiferenciaDeFechas DiferenciaFechas(double a, double b);
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

@@ -1,9 +1,9 @@
 #pragma once
 // Angle normalisation and sign arithmetic, in degrees.
 
-#include "chart/extended.h"
+#include "base/extended.h"
 
-namespace caelumetra::chart {
+namespace caelumetra::base {
 
 // [0,360): -30 -> 330, 720 -> 0, -360 -> 0. Used by display and sign helpers.
 Extended NormalizaGrados(Extended x);
@@ -20,4 +20,4 @@ double GradoEnSigno(Extended longitud);
 // [0, 2pi), except -pi/2 for x = 0, y < 0.
 Extended AtanCuadrante(Extended x, Extended y);
 
-}  // namespace caelumetra::chart
+}  // namespace caelumetra::base

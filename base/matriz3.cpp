@@ -1,8 +1,8 @@
-#include "engine/matriz3.h"
+#include "base/matriz3.h"
 
 #include <cmath>
 
-namespace caelumetra::engine {
+namespace caelumetra::base {
 
 Matriz3 MatrizIdentidad() { return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}; }
 
@@ -44,4 +44,4 @@ Vector3 Normalizado(const Vector3& v) {
   return {v[0] / n, v[1] / n, v[2] / n};
 }
 
-}  // namespace caelumetra::engine
+}  // namespace caelumetra::base
