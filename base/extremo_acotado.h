@@ -16,7 +16,7 @@ struct ResultadoExtremo {
   bool hallado = false;    // t and valor hold the extremum
   bool cancelado = false;  // the token stopped the search
   Extended t = 0;
-  Extended valor = 0;      // f(t)
+  Extended valor = 0;  // f(t)
 };
 
 // BuscarExtremo — golden-section search of the one minimum or maximum of f

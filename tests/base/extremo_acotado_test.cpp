@@ -1,10 +1,10 @@
 #include "base/extremo_acotado.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace caelumetra::base {
 namespace {
@@ -32,7 +32,8 @@ TEST(ExtremoAcotado, CasosConocidos) {
       {"máximo de cos en [-1, 2]", [](Extended t) { return std::cos(t); }, -1, 2, TipoExtremo::Maximo, 1e-8L, 0, 1},
       {"máximo de una parábola", [](Extended t) { return 5 - (t - 1.3L) * (t - 1.3L); }, 0, 10, TipoExtremo::Maximo,
        1e-8L, 1.3L, 5},
-      {"función creciente: mínimo en el comienzo", [](Extended t) { return t; }, 0, 1, TipoExtremo::Minimo, 1e-9L, 0, 0},
+      {"función creciente: mínimo en el comienzo", [](Extended t) { return t; }, 0, 1, TipoExtremo::Minimo, 1e-9L, 0,
+       0},
       {"función creciente: máximo en el final", [](Extended t) { return t; }, 0, 1, TipoExtremo::Maximo, 1e-9L, 1, 1},
       {"luna nueva media, a 0.01 s", unoMenosCosD, t0 - 3, t0 + 3, TipoExtremo::Minimo, 0.01L * kSegundo, t0, 0},
   };

@@ -1,5 +1,7 @@
 #include "base/grupo_hilos.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -7,8 +9,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "base/progreso.h"
 
@@ -74,14 +74,20 @@ TEST(GrupoHilos, LaExcepcionDeUnaTareaLlegaAlQueLlama) {
   for (unsigned trabajadores : {1u, 4u}) {
     SCOPED_TRACE(trabajadores);
     GrupoHilos grupo(trabajadores);
+    std::atomic<std::size_t> corridas{0};
     try {
-      grupo.Ejecutar(1000, [](std::size_t i) {
+      grupo.Ejecutar(1000, [&](std::size_t i) {
+        ++corridas;
         if (i == 37) throw std::runtime_error("tarea 37");
       });
       ADD_FAILURE() << "la excepción no llegó";
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(std::string(e.what()), "tarea 37");
     }
+    // Tasks are handed out in index order; after the failure only those
+    // already taken by other workers still run.
+    EXPECT_GE(corridas.load(), 38u);
+    EXPECT_LT(corridas.load(), 38u + trabajadores);
     // Every task failing still gives one exception, and the group keeps working.
     EXPECT_THROW(grupo.Ejecutar(100, [](std::size_t) { throw std::logic_error("todas"); }), std::logic_error);
     std::atomic<int> hechas{0};
@@ -111,7 +117,8 @@ TEST(GrupoHilos, ElTokenDetieneUnLoteLargo) {
 
     // Cancelled before it starts: nothing runs.
     hechas = 0;
-    EXPECT_FALSE(grupo.EjecutarPorBloques(kLargo, 0, [&](std::size_t, std::size_t) { ++hechas; }, &token));
+    EXPECT_FALSE(grupo.EjecutarPorBloques(
+        kLargo, 0, [&](std::size_t, std::size_t) { ++hechas; }, &token));
     EXPECT_EQ(hechas.load(), 0u);
   }
 }

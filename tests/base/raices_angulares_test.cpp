@@ -1,11 +1,11 @@
 #include "base/raices_angulares.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace caelumetra::base {
 namespace {
@@ -68,9 +68,13 @@ TEST(RaicesAngulares, CasosConocidos) {
        {36.5L}},
       // Mean new and full moons over four months, to 0.01 s, at Julian-day
       // magnitudes where the fold of (−360, 360) differences matters.
-      {"lunas nuevas medias", [](Extended jd) { return 0 - ElongacionMedia(jd); }, {mes0, mes1, 0.25L, 0.01L * kSegundo},
+      {"lunas nuevas medias",
+       [](Extended jd) { return 0 - ElongacionMedia(jd); },
+       {mes0, mes1, 0.25L, 0.01L * kSegundo},
        EncuentrosMedios(0, mes0, mes1)},
-      {"lunas llenas medias", [](Extended jd) { return 180 - ElongacionMedia(jd); }, {mes0, mes1, 0.25L, 0.01L * kSegundo},
+      {"lunas llenas medias",
+       [](Extended jd) { return 180 - ElongacionMedia(jd); },
+       {mes0, mes1, 0.25L, 0.01L * kSegundo},
        EncuentrosMedios(180, mes0, mes1)},
   };
   for (const Caso& c : casos) {
@@ -91,9 +95,9 @@ TEST(RaicesAngulares, PlegadoYCruces) {
   struct Plegado {
     Extended x, esperado;
   };
-  for (const Plegado& c : {Plegado{190, -170}, Plegado{-190, 170}, Plegado{180, 180}, Plegado{-180, 180},
-                           Plegado{540, 180}, Plegado{359.5L, -0.5L}, Plegado{-0.5L, -0.5L}, Plegado{720, 0},
-                           Plegado{-719, 1}}) {
+  for (const Plegado& c :
+       {Plegado{190, -170}, Plegado{-190, 170}, Plegado{180, 180}, Plegado{-180, 180}, Plegado{540, 180},
+        Plegado{359.5L, -0.5L}, Plegado{-0.5L, -0.5L}, Plegado{720, 0}, Plegado{-719, 1}}) {
     EXPECT_EQ(PlegarGrados(c.x), c.esperado) << static_cast<double>(c.x);
   }
   EXPECT_TRUE(std::isnan(PlegarGrados(kNaN)));
@@ -103,8 +107,8 @@ TEST(RaicesAngulares, PlegadoYCruces) {
     bool cruza;
   };
   for (const Cruce& c : {Cruce{-1, 1, true}, Cruce{1, -1, true}, Cruce{350, 10, true}, Cruce{89, -90, true},
-                         Cruce{179, -179, false}, Cruce{-179, 179, false}, Cruce{90, -90, false},
-                         Cruce{0, 5, false}, Cruce{5, 0, false}, Cruce{1, 2, false}, Cruce{kNaN, 1, false}}) {
+                         Cruce{179, -179, false}, Cruce{-179, 179, false}, Cruce{90, -90, false}, Cruce{0, 5, false},
+                         Cruce{5, 0, false}, Cruce{1, 2, false}, Cruce{kNaN, 1, false}}) {
     EXPECT_EQ(CruzaCero(c.antes, c.despues), c.cruza)
         << static_cast<double>(c.antes) << " -> " << static_cast<double>(c.despues);
   }
@@ -162,10 +166,11 @@ TEST(RaicesAngulares, IntervalosQueNoSePuedenRecorrer) {
     const char* que;
     IntervaloBusqueda intervalo;
   };
-  for (const Invalido& c : {Invalido{"paso cero", {0, 10, 0, 1e-9L}}, Invalido{"paso negativo", {0, 10, -1, 1e-9L}},
-                            Invalido{"final antes del comienzo", {10, 0, 1, 1e-9L}},
-                            Invalido{"tolerancia cero", {0, 10, 1, 0}}, Invalido{"comienzo sin valor", {kNaN, 10, 1, 1e-9L}},
-                            Invalido{"demasiadas muestras", {0, 1e6L, 1e-6L, 1e-9L}}}) {
+  for (const Invalido& c :
+       {Invalido{"paso cero", {0, 10, 0, 1e-9L}}, Invalido{"paso negativo", {0, 10, -1, 1e-9L}},
+        Invalido{"final antes del comienzo", {10, 0, 1, 1e-9L}}, Invalido{"tolerancia cero", {0, 10, 1, 0}},
+        Invalido{"comienzo sin valor", {kNaN, 10, 1, 1e-9L}},
+        Invalido{"demasiadas muestras", {0, 1e6L, 1e-6L, 1e-9L}}}) {
     SCOPED_TRACE(c.que);
     int llamadas = 0;
     const ResultadoRaices r = BuscarRaicesAngulares([&](Extended) { return ++llamadas; }, c.intervalo);
