@@ -19,8 +19,8 @@ MarcoDirigido PrimariaPorAnios(const chart::InfoPlanetas& puntos, const chart::I
                                const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad, double objetivo,
                                const MomentoCarta& nacimiento, Extended sentido, LatitudEnDirecciones modo) {
   if (!FuenteCompleta(puntos, ecl, asc) || !FechaValida(objetivo) || !FechaValida(nacimiento.FechaHora)) return {};
-  return DirigirPorArco(puntos, asc, latitud, oblicuidad, sentido * ArcoNaibod(AniosEnDiasEnteros(objetivo, nacimiento)),
-                        modo);
+  const Extended arco = sentido * ArcoNaibod(AniosEnDiasEnteros(objetivo, nacimiento));
+  return DirigirPorArco(puntos, asc, latitud, oblicuidad, arco, modo);
 }
 
 // The ascensional position whose degree the direction moves: the point's

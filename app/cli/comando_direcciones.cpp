@@ -30,7 +30,9 @@ struct OpcionesDirecciones {
 };
 
 void ComprobarLugar(double latitud, double longitud) {
-  if (const auto error = chart::ErrorDeLugar(latitud, longitud)) throw EntradaRechazada("Lugar del transito: " + *error);
+  if (const auto error = chart::ErrorDeLugar(latitud, longitud)) {
+    throw EntradaRechazada("Lugar del transito: " + *error);
+  }
 }
 
 // The target in universal time; the directions work with targets of the
@@ -76,7 +78,8 @@ Json Ejecutar(const OpcionesDirecciones& o) {
   const chart::TCartaData entrada = EntradaDeCarta(e);
   const Objetivo objetivo = LeerObjetivo(o.objetivo);
   c.MomentoTransito = objetivo.fechaHora;
-  c.Opciones.Latitud = o.sinLatitud ? timing::LatitudEnDirecciones::SinLatitud : timing::LatitudEnDirecciones::ConLatitud;
+  c.Opciones.Latitud =
+      o.sinLatitud ? timing::LatitudEnDirecciones::SinLatitud : timing::LatitudEnDirecciones::ConLatitud;
   // The transit place: given, or the natal one.
   c.LatitudTransito = entrada.Latitud;
   c.LongitudTransito = entrada.Longitud;

@@ -34,7 +34,8 @@ struct EnElCielo {
 EnElCielo Situar(const RecPlaneta& p, double armc, double latitud) {
   const double horario = std::remainder(armc - double(p.AscensionRecta), 360.0);
   const double delta = Rad(double(p.Declinacion)), phi = Rad(latitud);
-  const double altura = std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(Rad(horario)));
+  const double altura =
+      std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(Rad(horario)));
   return {altura * 180 / M_PI, horario, std::fabs(std::tan(phi) * std::tan(delta)) >= 1};
 }
 
