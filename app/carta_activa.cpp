@@ -77,4 +77,16 @@ ResultadoCartaActiva CartaActiva::FijarMomentoTransito(const MomentoTransito& mo
   return {true, {}};
 }
 
+ResultadoCartaActiva CartaActiva::FijarOpcionesDirecciones(const timing::OpcionesDirecciones& opciones) {
+  CartaActiva anterior = *this;
+  calculo_.Opciones = opciones;
+  try {
+    if (chart::CartaCalculada(calculo_.Natal)) timing::CalcularDirecciones(calculo_, true);
+  } catch (const std::exception& e) {
+    *this = std::move(anterior);
+    return {false, std::string("Error en el calculo: ") + e.what()};
+  }
+  return {true, {}};
+}
+
 }  // namespace caelumetra::app

@@ -49,6 +49,10 @@ class CartaActiva {
   // A new transit moment and place; the transit chart and the directions
   // follow it.
   ResultadoCartaActiva FijarMomentoTransito(const MomentoTransito& momento);
+  // How the primary directions are directed (the user's setting, "con
+  // latitud" until set); the frames of a computed chart follow at once. On
+  // a failure the previous state stays.
+  ResultadoCartaActiva FijarOpcionesDirecciones(const timing::OpcionesDirecciones& opciones);
 
  private:
   // Recomputes the transit chart unless it is already that of the moment,

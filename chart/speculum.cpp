@@ -1,5 +1,6 @@
 #include "chart/speculum.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/angulos.h"
@@ -51,20 +52,45 @@ Extended DistanciaMeridiana(int q, Extended alfa, const Limites& c) {
   return md < 0 ? md + 360.0L : md;
 }
 
-void SpeculumDeCuerpo(RecPlaneta& p, const Limites& c, Extended tanFi) {
+// The quadrant the body stands in on the sky: above or below the horizon by
+// its altitude, east or west by its hour angle (east while its right
+// ascension is in arc [ARMC, ARMC + 180), as for the side "AO").
+int CuadranteDelCielo(Extended alfa, const base::SenoCosenoExt& delta, const Limites& c,
+                      const base::SenoCosenoExt& fi) {
+  const base::SenoCosenoExt horario = base::SenoCosenoGrados(c.a10 - alfa);
+  const bool sobreHorizonte = fi.seno * delta.seno + fi.coseno * delta.coseno * horario.coseno > 0;
+  const bool oriental = EnArco(alfa, c.a10, c.a4);
+  if (sobreHorizonte) return oriental ? 1 : 4;
+  return oriental ? 2 : 3;
+}
+
+Extended Semiarco(int q, Extended ad) { return (q == 1 || q == 4) ? 90.0L + ad : 90.0L - ad; }
+
+void SpeculumDeCuerpo(RecPlaneta& p, const Limites& c, const base::SenoCosenoExt& fi) {
   const base::SenoCosenoExt delta = base::SenoCosenoGrados(p.Declinacion);
+  const Extended tanFi = fi.seno / fi.coseno;
   const Extended tanDelta = delta.seno / delta.coseno;
   const Extended l = p.Longitud;
   const Extended alfa = p.AscensionRecta;
+  const Extended ad = ArcoSenoReflejado(tanFi * tanDelta);
   int q = CuadranteInicial(l, c);
-  Extended md = 0, ad = 0, sa = 0;
-  for (int pasada = 1; pasada <= 8; ++pasada) {
+  Extended md = 0, sa = 0;
+  bool asentado = false;
+  for (int pasada = 1; pasada <= 8 && !asentado; ++pasada) {
     if (pasada > 1) q = CuadranteVecino(q, l, c);
     md = DistanciaMeridiana(q, alfa, c);
-    ad = ArcoSenoReflejado(tanFi * tanDelta);
-    sa = (q == 1 || q == 4) ? 90.0L + ad : 90.0L - ad;
-    if (md <= sa) break;
-    if (pasada == 8) md = sa;
+    sa = Semiarco(q, ad);
+    asentado = md <= sa;
+  }
+  if (!asentado) {
+    // Far from the equator the steps across the nearer ecliptic cusp can
+    // swing between two wrong quadrants; the body's altitude and hour angle
+    // say where it is. Only a circumpolar body (whose reflected semi-arc
+    // meets no horizon) can still exceed its semi-arc there; it is held at
+    // the semi-arc, so that its pole stays within the latitude.
+    q = CuadranteDelCielo(alfa, delta, c, fi);
+    sa = Semiarco(q, ad);
+    md = std::min(DistanciaMeridiana(q, alfa, c), sa);
   }
   p.Cuadrante = static_cast<std::uint8_t>(q);
   p.DistanciaMeridiana = md;
@@ -100,7 +126,7 @@ void CalcularSpeculum(InfoPlanetas& cuerpos, const InfoCasas& ecl, const InfoCas
   const Limites c{ecl[1].Longitud, ecl[4].Longitud, ecl[7].Longitud, ecl[10].Longitud, asc[10].Longitud,
                   asc[4].Longitud};
   const base::SenoCosenoExt fi = base::SenoCosenoGrados(latitud);
-  for (int i = 1; i <= 12; ++i) SpeculumDeCuerpo(cuerpos[i], c, fi.seno / fi.coseno);
+  for (int i = 1; i <= 12; ++i) SpeculumDeCuerpo(cuerpos[i], c, fi);
 }
 
 }  // namespace caelumetra::chart

@@ -1,6 +1,7 @@
 #include "database/cargar_carta.h"
 
 #include "base/fecha_hora.h"
+#include "chart/validar_lugar.h"
 #include "database/cartas.h"
 #include "database/lugares.h"
 #include "database/zona_horaria.h"
@@ -24,6 +25,10 @@ bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo,
   TAgeLocation lugar;
   if (!lugares.FindPlaceById(persona.LocID, lugar)) {
     mensaje = "Lugar geografico no encontrado (LocID=" + std::to_string(persona.LocID) + ").";
+    return false;
+  }
+  if (const auto error = chart::ErrorDeLatitud(lugar.Lat)) {
+    mensaje = *error;
     return false;
   }
   carta.Latitud = lugar.Lat;

@@ -12,7 +12,8 @@ namespace caelumetra::database {
 
 // Reads chart `id` of the data file into a zeroed record (input fields
 // only). False with the Spanish reason when the chart cannot be read, has no
-// birth date and time, or its place is missing.
+// birth date and time, or its place is missing or cannot carry a chart
+// (chart::ErrorDeLatitud: a pole).
 bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo, chart::TCartaData& carta,
                           std::string& mensaje);
 

@@ -40,16 +40,18 @@ void CalcularDirecciones(TCalculoCarta& c, bool conservarTransito) {
   const auto& ecl = natal.CasasEclipticas;
   const auto& asc = natal.CasasAscensionales;
 
+  const LatitudEnDirecciones modo = c.Opciones.Latitud;
   c.DirPrimariaDirecta = CartaDeMarco(natal, DireccionPrimariaDirecta(puntos, ecl, asc, natal.Latitud, natal.Oblicuidad,
-                                                                      c.MomentoTransito, nacimiento));
+                                                                      c.MomentoTransito, nacimiento, modo));
   c.DirPrimariaConversa = CartaDeMarco(natal, DireccionPrimariaConversa(puntos, ecl, asc, natal.Latitud,
-                                                                        natal.Oblicuidad, c.MomentoTransito, nacimiento));
+                                                                        natal.Oblicuidad, c.MomentoTransito, nacimiento,
+                                                                        modo));
   MarcoDirigido secundaria = DireccionSecundaria(natal, c.MomentoTransito);
   c.ArcoSolar = CartaDeMarco(natal, DireccionArcoSolar(puntos, secundaria.Planetas, ecl, asc, natal.Oblicuidad));
   c.DirSecundaria = CartaDeMarco(natal, std::move(secundaria));
   if (chart::CartaCalculada(c.Transito)) {
     MarcoDirigido radix = TransponerRadix(puntos, ecl, asc, natal.Latitud, natal.Oblicuidad, ARMCDeCarta(c.Transito),
-                                          ARMCDeCarta(natal));
+                                          ARMCDeCarta(natal), modo);
     c.ArcoRadixTranscurrido = radix.Arco;
     c.RadixTranscurrido = CartaDeMarco(natal, std::move(radix));
   } else {

@@ -8,7 +8,7 @@
 namespace caelumetra::timing {
 
 // Order: transit chart (unless `conservarTransito`), primary directions
-// direct and converse, secondary directions, solar arc, transposed radix
+// direct and converse (directed as the set's Opciones say), secondary directions, solar arc, transposed radix
 // with its arc (only when a transit chart exists), Naibod longitudes. Each
 // frame is a copy of the natal record with the directed points and cusps.
 // Without a computed natal chart, or when MomentoTransito is not a valid

@@ -4,6 +4,7 @@
 
 #include "base/extended.h"
 #include "chart/registros_carta.h"
+#include "timing/opciones_direcciones.h"
 
 namespace caelumetra::timing {
 
@@ -22,6 +23,8 @@ struct TCalculoCarta {
   // return's place, or 0/0 for the chart of the present moment).
   double LatitudTransito = 0;   // north positive
   double LongitudTransito = 0;  // WEST positive
+  // How the primary frames were (and will be) directed: the user's setting.
+  OpcionesDirecciones Opciones;
 };
 
 }  // namespace caelumetra::timing

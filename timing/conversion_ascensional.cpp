@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/angulos.h"
+#include "chart/casas.h"
 #include "platform/texto.h"
 
 namespace caelumetra::timing {
@@ -24,11 +25,9 @@ constexpr Extended kLatitudMinima = 1e-10L;
 
 Extended LongitudDesdeAscension(std::string_view lado, Extended polo, Extended oblicuidad, Extended ascension) {
   if (!EsOrientalOSinMarca(lado)) polo = -polo;
-  const Extended a = ascension * kGradosARadianes;
-  const Extended e = oblicuidad * kGradosARadianes;
-  const Extended p = polo * kGradosARadianes;
-  const Extended l = std::atan2(std::sin(a), std::cos(e) * std::cos(a) - std::sin(e) * std::tan(p));
-  return base::NormalizaAngulo(l * kRadianesAGrados);
+  // The degree on the eastern horizon of the pole, as a house cusp: beyond
+  // 90 - e of pole the plain arctangent would give the western one.
+  return chart::GradoDeAscensionOblicua(ascension, std::tan(polo * kGradosARadianes), oblicuidad);
 }
 
 std::optional<Extended> AscensionDeLongitud(std::string_view lado, Extended polo, Extended oblicuidad,
@@ -45,24 +44,11 @@ std::optional<Extended> AscensionDeLongitud(std::string_view lado, Extended polo
 
 Extended CuspideDesdeAscension(Extended fraccion, Extended latitud, Extended oblicuidad, Extended ascension) {
   ascension = base::NormalizaAngulo(ascension);
-  Extended phi = latitud * kGradosARadianes;
-  if (std::fabs(latitud) < 1e-10L || std::fabs(latitud - 90) < 1e-10L) phi = kLatitudMinima;
-  const Extended a = ascension * kGradosARadianes;
-  const Extended e = oblicuidad * kGradosARadianes;
-  const Extended senoA = std::sin(a);
-  if (std::fabs(senoA) < 1e-9L) return ascension;
-  const bool polar = phi * kRadianesAGrados >= 90 - oblicuidad;
-  const Extended g = polar ? fraccion / (std::tan(phi) * std::tan(e)) : fraccion * std::tan(phi) * std::tan(e);
-  const Extended l = std::cos(e) * (std::cos(a) - g) / senoA;
-  if (std::fabs(l) < 1e-12L) return ascension;
-  const Extended t = std::atan(1 / l) * kRadianesAGrados;
-  Extended cuspide;
-  if (ascension > 180) {
-    cuspide = t >= 0 ? t + 180 : t + 360;
-  } else {
-    cuspide = t >= 0 ? t : t + 180;
-  }
-  return base::NormalizaAngulo(cuspide);
+  if (std::fabs(latitud) < 1e-10L || std::fabs(latitud - 90) < 1e-10L) latitud = kLatitudMinima * kRadianesAGrados;
+  if (std::fabs(std::sin(ascension * kGradosARadianes)) < 1e-9L) return ascension;
+  // The house construction itself, so that a cusp directed by arc 0 is the
+  // natal cusp at every latitude, within the polar circles too.
+  return chart::GradoDeAscensionOblicua(ascension, fraccion * std::tan(latitud * kGradosARadianes), oblicuidad);
 }
 
 Extended FraccionPoloCuspide(int cuspide) {

@@ -22,10 +22,11 @@ std::optional<Extended> AscensionDeLongitud(std::string_view lado, Extended polo
                                             Extended longitud);
 
 // Topocentric ecliptic cusp, [0,360), of the ascensional cusp `ascension`
-// for a house whose pole has tan = `fraccion` x tan(latitude). Inside the
-// polar circle the method uses cot(latitude) cot(obliquity) instead of
-// tan(latitude) tan(obliquity). A cusp on the equinoctial colure (sin of
-// the ascension below 1e-9) keeps its value.
+// for a house whose pole has tan = `fraccion` x tan(latitude): the cusp of
+// the house construction (chart::GradoDeAscensionOblicua), the degree on the
+// eastern half of the pole's horizon at every latitude. A cusp on the
+// equinoctial colure (sin of the ascension below 1e-9) keeps its value;
+// latitude 0 or 90 is taken as 1e-10 radians.
 Extended CuspideDesdeAscension(Extended fraccion, Extended latitud, Extended oblicuidad, Extended ascension);
 
 // Pole fraction of cusp 1..12 used when cusps are directed: 1 for the

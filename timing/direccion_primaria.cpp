@@ -17,28 +17,34 @@ int CuspideOpuesta(int cuspide) { return (cuspide + 5) % 12 + 1; }
 
 MarcoDirigido PrimariaPorAnios(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
                                const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad, double objetivo,
-                               const MomentoCarta& nacimiento, Extended sentido) {
+                               const MomentoCarta& nacimiento, Extended sentido, LatitudEnDirecciones modo) {
   if (!FuenteCompleta(puntos, ecl, asc) || !FechaValida(objetivo) || !FechaValida(nacimiento.FechaHora)) return {};
-  return DirigirPorArco(puntos, asc, latitud, oblicuidad, sentido * ArcoNaibod(AniosEnDiasEnteros(objetivo, nacimiento)));
+  const Extended arco = sentido * ArcoNaibod(AniosEnDiasEnteros(objetivo, nacimiento));
+  return DirigirPorArco(puntos, asc, latitud, oblicuidad, arco, modo);
+}
+
+// The ascensional position whose degree the direction moves: the point's
+// own (it carries the point's latitude), or that of its ecliptic degree
+// under the point's pole, the point's own where that degree never rises.
+Extended AscensionDirigida(const chart::RecPlaneta& p, Extended oblicuidad, LatitudEnDirecciones modo) {
+  if (modo == LatitudEnDirecciones::ConLatitud) return p.AscensionOblicua;
+  const std::optional<Extended> grado = AscensionDeLongitud(p.LadoOblicuo, p.Polo, oblicuidad, p.Longitud);
+  return grado ? *grado : p.AscensionOblicua;
 }
 
 }  // namespace
 
 MarcoDirigido DirigirPorArco(const chart::InfoPlanetas& puntos, const chart::InfoCasas& cuspidesAscensionales,
-                             Extended latitud, Extended oblicuidad, Extended arco) {
+                             Extended latitud, Extended oblicuidad, Extended arco, LatitudEnDirecciones modo) {
   if (puntos.size() < kCompleto || cuspidesAscensionales.size() < kCompleto) return {};
   MarcoDirigido m;
   m.Arco = arco;
   m.Planetas = puntos;
   for (int i = 1; i <= chart::kNumPuntos; ++i) {
     chart::RecPlaneta& p = m.Planetas[i];
-    // The ecliptic degree is directed from its own oblique ascension under
-    // the point's pole: a body off the ecliptic rises with another degree,
-    // and directing that one would move it by degrees at arc 0.
-    const std::optional<Extended> grado = AscensionDeLongitud(p.LadoOblicuo, p.Polo, oblicuidad, p.Longitud);
-    const Extended ascensionDelGrado = grado ? *grado : p.AscensionOblicua;
+    const Extended ascension = AscensionDirigida(p, oblicuidad, modo);
     p.AscensionOblicua = base::NormalizaAngulo(p.AscensionOblicua + arco);
-    p.Longitud = LongitudDesdeAscension(p.LadoOblicuo, p.Polo, oblicuidad, base::NormalizaAngulo(ascensionDelGrado + arco));
+    p.Longitud = LongitudDesdeAscension(p.LadoOblicuo, p.Polo, oblicuidad, base::NormalizaAngulo(ascension + arco));
   }
   m.CasasEclipticas.resize(kCompleto);
   m.CasasAscensionales.resize(kCompleto);
@@ -56,21 +62,21 @@ MarcoDirigido DirigirPorArco(const chart::InfoPlanetas& puntos, const chart::Inf
 
 MarcoDirigido DireccionPrimariaDirecta(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
                                        const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
-                                       double objetivo, const MomentoCarta& nacimiento) {
-  return PrimariaPorAnios(puntos, ecl, asc, latitud, oblicuidad, objetivo, nacimiento, 1);
+                                       double objetivo, const MomentoCarta& nacimiento, LatitudEnDirecciones modo) {
+  return PrimariaPorAnios(puntos, ecl, asc, latitud, oblicuidad, objetivo, nacimiento, 1, modo);
 }
 
 MarcoDirigido DireccionPrimariaConversa(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
                                         const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
-                                        double objetivo, const MomentoCarta& nacimiento) {
-  return PrimariaPorAnios(puntos, ecl, asc, latitud, oblicuidad, objetivo, nacimiento, -1);
+                                        double objetivo, const MomentoCarta& nacimiento, LatitudEnDirecciones modo) {
+  return PrimariaPorAnios(puntos, ecl, asc, latitud, oblicuidad, objetivo, nacimiento, -1, modo);
 }
 
 MarcoDirigido TransponerRadix(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
                               const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
-                              Extended armcObjetivo, Extended armcNatal) {
+                              Extended armcObjetivo, Extended armcNatal, LatitudEnDirecciones modo) {
   if (!FuenteCompleta(puntos, ecl, asc)) return {};
-  return DirigirPorArco(puntos, asc, latitud, oblicuidad, base::NormalizaAngulo(armcObjetivo - armcNatal));
+  return DirigirPorArco(puntos, asc, latitud, oblicuidad, base::NormalizaAngulo(armcObjetivo - armcNatal), modo);
 }
 
 MarcoDirigido DireccionLongitudNaibod(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,

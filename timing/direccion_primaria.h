@@ -7,17 +7,20 @@
 #include "base/extended.h"
 #include "chart/registros_carta.h"
 #include "timing/marco_dirigido.h"
+#include "timing/opciones_direcciones.h"
 #include "timing/tiempo_direcciones.h"
 
 namespace caelumetra::timing {
 
-// Each point's oblique ascension (descension) plus `arco`, turned back into
-// a longitude under its own pole; cusps 10, 11, 12, 1, 2, 3 moved in right
-// ascension and turned into topocentric cusps, their opposites 180° away.
-// Every other field of a point is kept. Empty without 13 points and 13
-// ascensional cusps.
+// Each point's oblique ascension (descension) plus `arco`; its longitude is
+// the degree with that ascension under its own pole (ConLatitud), or the
+// degree whose ascension is that of the point's natal degree plus `arco`
+// (SinLatitud). Cusps 10, 11, 12, 1, 2, 3 moved in right ascension and
+// turned into topocentric cusps, their opposites 180° away. Every other
+// field of a point is kept. Empty without 13 points and 13 ascensional
+// cusps.
 MarcoDirigido DirigirPorArco(const chart::InfoPlanetas& puntos, const chart::InfoCasas& cuspidesAscensionales,
-                             Extended latitud, Extended oblicuidad, Extended arco);
+                             Extended latitud, Extended oblicuidad, Extended arco, LatitudEnDirecciones modo);
 
 // Direct and converse primary directions for the target: the arc of the
 // whole days lived (AniosEnDiasEnteros) by the Naibod key, applied forward
@@ -25,16 +28,16 @@ MarcoDirigido DirigirPorArco(const chart::InfoPlanetas& puntos, const chart::Inf
 // source is incomplete or the target or birth is not a valid date.
 MarcoDirigido DireccionPrimariaDirecta(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
                                        const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
-                                       double objetivo, const MomentoCarta& nacimiento);
+                                       double objetivo, const MomentoCarta& nacimiento, LatitudEnDirecciones modo);
 MarcoDirigido DireccionPrimariaConversa(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
                                         const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
-                                        double objetivo, const MomentoCarta& nacimiento);
+                                        double objetivo, const MomentoCarta& nacimiento, LatitudEnDirecciones modo);
 
 // The natal chart turned by the ARMC difference, target minus natal, in
 // [0,360) (the "Radix Transcurrido").
 MarcoDirigido TransponerRadix(const chart::InfoPlanetas& puntos, const chart::InfoCasas& ecl,
                               const chart::InfoCasas& asc, Extended latitud, Extended oblicuidad,
-                              Extended armcObjetivo, Extended armcNatal);
+                              Extended armcObjetivo, Extended armcNatal, LatitudEnDirecciones modo);
 
 // Natal longitudes and ecliptic cusps plus `arco`; ascensional positions and
 // cusps unchanged.

@@ -9,20 +9,23 @@ namespace caelumetra::timing {
 namespace {
 
 MarcoDirigido PrimariaExacta(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n,
-                             Extended sentido) {
+                             Extended sentido, LatitudEnDirecciones modo) {
   if (!FuenteCompleta(natal) || !FechaValida(momento) || !FechaValida(n.Momento)) return {};
   const Extended arco = ArcoNaibod(AniosExactos(momento, {n.Momento, natal.AnioAstronomico}));
-  return DirigirPorArco(natal.Planetas, natal.CasasAscensionales, natal.Latitud, natal.Oblicuidad, sentido * arco);
+  return DirigirPorArco(natal.Planetas, natal.CasasAscensionales, natal.Latitud, natal.Oblicuidad, sentido * arco,
+                        modo);
 }
 
 }  // namespace
 
-MarcoDirigido PrimariaDirectaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n) {
-  return PrimariaExacta(natal, momento, n, 1);
+MarcoDirigido PrimariaDirectaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n,
+                                    LatitudEnDirecciones modo) {
+  return PrimariaExacta(natal, momento, n, 1, modo);
 }
 
-MarcoDirigido PrimariaConversaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n) {
-  return PrimariaExacta(natal, momento, n, -1);
+MarcoDirigido PrimariaConversaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n,
+                                     LatitudEnDirecciones modo) {
+  return PrimariaExacta(natal, momento, n, -1, modo);
 }
 
 MarcoDirigido SecundariaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n) {

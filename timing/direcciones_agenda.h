@@ -5,6 +5,7 @@
 
 #include "chart/registros_carta.h"
 #include "timing/marco_dirigido.h"
+#include "timing/opciones_direcciones.h"
 
 namespace caelumetra::timing {
 
@@ -18,9 +19,12 @@ struct NacimientoAgenda {
 // Each frame for `momento` (a date-time value in universal time); empty when
 // the natal chart is incomplete or a date is not valid. The secondary and
 // solar-arc frames compute a chart and may throw the JPL reader's errors.
-MarcoDirigido PrimariaDirectaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& nacimiento);
+// The primary frames direct as the user's setting says (`modo`).
+MarcoDirigido PrimariaDirectaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& nacimiento,
+                                    LatitudEnDirecciones modo = LatitudEnDirecciones::ConLatitud);
 MarcoDirigido PrimariaConversaAgenda(const chart::TCartaData& natal, double momento,
-                                     const NacimientoAgenda& nacimiento);
+                                     const NacimientoAgenda& nacimiento,
+                                     LatitudEnDirecciones modo = LatitudEnDirecciones::ConLatitud);
 MarcoDirigido SecundariaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& nacimiento);
 MarcoDirigido ArcoSolarAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& nacimiento);
 

@@ -2,7 +2,6 @@
 // progressed frame of a chart for a target moment, from a chart of a data
 // file or from an instant and a place.
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "chart/carta_de_instante.h"
 #include "base/instante_iso.h"
 #include "chart/nombres.h"
+#include "chart/validar_lugar.h"
 #include "timing/calcular_direcciones.h"
 #include "timing/direccion_secundaria.h"
 
@@ -26,11 +26,12 @@ struct OpcionesDirecciones {
   std::optional<double> latitudTransito;
   std::optional<double> longitudTransito;
   std::string objetivo;
+  bool sinLatitud = false;
 };
 
 void ComprobarLugar(double latitud, double longitud) {
-  if (!std::isfinite(latitud) || !std::isfinite(longitud) || std::fabs(latitud) > 90 || std::fabs(longitud) > 180) {
-    throw EntradaRechazada("Latitud o longitud del transito fuera de rango (|latitud| <= 90, |longitud| <= 180).");
+  if (const auto error = chart::ErrorDeLugar(latitud, longitud)) {
+    throw EntradaRechazada("Lugar del transito: " + *error);
   }
 }
 
@@ -77,6 +78,8 @@ Json Ejecutar(const OpcionesDirecciones& o) {
   const chart::TCartaData entrada = EntradaDeCarta(e);
   const Objetivo objetivo = LeerObjetivo(o.objetivo);
   c.MomentoTransito = objetivo.fechaHora;
+  c.Opciones.Latitud =
+      o.sinLatitud ? timing::LatitudEnDirecciones::SinLatitud : timing::LatitudEnDirecciones::ConLatitud;
   // The transit place: given, or the natal one.
   c.LatitudTransito = entrada.Latitud;
   c.LongitudTransito = entrada.Longitud;
@@ -96,6 +99,7 @@ Json Ejecutar(const OpcionesDirecciones& o) {
   r["arco_primario"] = static_cast<double>(timing::ArcoPrimarioDeLista(c));
   r["arco_solar"] = static_cast<double>(timing::ArcoSolarDeConjunto(c));
   r["arco_radix_transcurrido"] = static_cast<double>(c.ArcoRadixTranscurrido);
+  r["direcciones_primarias"] = std::string(timing::TextoLatitudEnDirecciones(c.Opciones.Latitud));
   const auto progresado = timing::FechaDireccionSecundaria(c.Natal, c.MomentoTransito);
   r["secundaria_ut"] = progresado ? Json(base::TextoIso(*progresado)) : Json(nullptr);
   r["lugar_transito"] = {{"lat", c.LatitudTransito}, {"lon", c.LongitudTransito}};
@@ -129,6 +133,9 @@ Comando RegistrarDirecciones(CLI::App& app) {
   auto* id = sub->add_option("--id", e.id, "Numero de la carta en el archivo de datos");
   sub->add_option("--objetivo-ut", o->objetivo, "Momento objetivo en tiempo universal, AAAA-MM-DDTHH:MM:SS[.fff]")
       ->required();
+  sub->add_flag("--sin-latitud", o->sinLatitud,
+                "Direcciones primarias sin latitud: dirigir el grado ecliptico de cada punto en lugar de su "
+                "propia ascension oblicua");
   archivo->needs(id)->excludes(sub->get_option("--ut"))->excludes(sub->get_option("--local"));
   id->needs(archivo);
   return {sub, [o]() { return Ejecutar(*o); }};

@@ -2,6 +2,7 @@
 
 #include "app/cli/error_cli.h"
 #include "chart/carta_de_instante.h"
+#include "chart/validar_lugar.h"
 #include "database/cargar_carta.h"
 
 namespace caelumetra::cli {
@@ -17,6 +18,7 @@ chart::TCartaData EntradaDeCarta(const OpcionesEntradaCarta& o) {
     throw EntradaRechazada("Indique --ut o --local con --zona y el lugar, o --archivo con --id.");
   }
   if (!o.latitud || !o.longitud) throw EntradaRechazada("Faltan --lat y --lon del lugar.");
+  if (const auto error = chart::ErrorDeLugar(*o.latitud, *o.longitud)) throw EntradaRechazada(*error);
   const bool esLocal = !o.instante.local.empty();
   const auto civil = InstanteDesdeTexto(esLocal ? o.instante.local : o.instante.ut);
   const double zona = esLocal ? ZonaValida(o.instante.zona) : 0.0;

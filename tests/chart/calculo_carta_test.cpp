@@ -12,6 +12,7 @@
 #include "base/angulos.h"
 #include "base/calendario.h"
 #include "chart/carta_de_instante.h"
+#include "chart/casas.h"
 #include "base/fecha_hora.h"
 #include "engine/delta_t.h"
 
@@ -86,6 +87,58 @@ TEST_F(CalculoCarta, CasasYCuerposContraLaReferencia) {
       EXPECT_NEAR(Dif(double(carta.Planetas[k.cuerpo].Longitud), x[0]), 0, k.tolerancia * kSegundo) << k.cuerpo;
     }
   }
+}
+
+TEST_F(CalculoCarta, CasasPolaresContraLaReferencia) {
+  // The reference's topocentric houses at the same ARMC and obliquity (both
+  // exact in single precision, so are the ascensional cusps). Its Ascendant
+  // is the degree rising in the east at every latitude, as ours. Inside the
+  // polar circles, where the MC would fall more than 180 degrees behind the
+  // Ascendant, it swaps the MC with the IC and then cusps 11, 12, 2, 3 with
+  // their opposites, and beyond about 72 degrees it does so cusp by cusp;
+  // the program keeps the MC at the ARMC's meridian point and every
+  // intermediate cusp on the eastern horizon of its pole. The axes are then
+  // the same: each cusp is the reference's or its opposite, and up to 70
+  // degrees either all five are the reference's or all five are opposite.
+  constexpr double kOblicuidad = 23.4375;
+  int intercambios = 0;
+  for (const double latitud : {66.6, 67.0, 69.65, 70.0, 75.0, 80.0, 85.0, 89.0, 89.9}) {
+    for (const double signo : {1.0, -1.0}) {
+      const double phi = signo * latitud;
+      for (double armc = 0.25; armc < 360; armc += 3.25) {
+        InfoCasas ecl, asc;
+        CalcularCasas(ecl, asc, armc, kOblicuidad, phi);
+        double cuspides[13], angulos[10];
+        swe_houses_armc(armc, phi, kOblicuidad, 'T', cuspides, angulos);
+        SCOPED_TRACE(testing::Message() << phi << " " << armc);
+        EXPECT_NEAR(Dif(ecl[1].Longitud, angulos[0]), 0, 5e-5);
+        int iguales = 0, opuestas = 0;
+        for (const int casa : {10, 11, 12, 2, 3}) {
+          const double d = std::fabs(Dif(ecl[casa].Longitud, cuspides[casa]));
+          iguales += d < 5e-5;
+          opuestas += std::fabs(d - 180) < 5e-5;
+        }
+        EXPECT_EQ(iguales + opuestas, 5);
+        if (latitud <= 70) EXPECT_TRUE(iguales == 5 || opuestas == 5);
+        intercambios += opuestas == 5;
+      }
+    }
+  }
+  EXPECT_GT(intercambios, 0);
+}
+
+TEST_F(CalculoCarta, AscendenteEnTromso) {
+  // Tromso (69.65 N, 18.96 E), 1 June 2024 02:00 UT: the Ascendant is the
+  // reference's (about 299 degrees), not the 87.9 of a latitude branch.
+  const TCartaData carta = Calculada("2024-06-01T02:00:00", 69.65, -18.96);
+  double cuspides[13], angulos[10];
+  swe_houses_armc(carta.ARMC, carta.Latitud, carta.Oblicuidad, 'T', cuspides, angulos);
+  EXPECT_NEAR(Dif(carta.Ascendente, angulos[0]), 0, 4 * kSegundo);
+  EXPECT_NEAR(Dif(carta.Ascendente, 299), 0, 0.5);
+  // And the reference's own chart of that instant agrees within 0.01 degree
+  // (its sidereal time differs by an arc second or two).
+  swe_houses(static_cast<double>(base::DiaJulianoDeFechaHora(carta.TiempoUniversal)), 69.65, 18.96, 'T', cuspides, angulos);
+  EXPECT_NEAR(Dif(carta.Ascendente, angulos[0]), 0, 0.01);
 }
 
 TEST_F(CalculoCarta, CamposDeLaCarta) {

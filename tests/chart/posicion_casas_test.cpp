@@ -71,8 +71,10 @@ TEST(PosicionCasas, Vecinos) {
 
 TEST(Speculum, CuadranteQueNoCabeEnNingunSemiarco) {
   // Latitude 60, declination -30: tan(60) tan(-30) = -1, so the diurnal
-  // semi-arc is 0 and the body swings between quadrants 1 and 4; after
-  // eight passes its meridian distance is set to the semi-arc.
+  // semi-arc is 0 and the passes swing between quadrants 1 and 4 without
+  // settling. The body stands 10 degrees east of the meridian and 0.37
+  // degrees below the horizon: quadrant 2, 170 from the IC, within its
+  // nocturnal semi-arc of almost 180.
   InfoPlanetas p(13);
   InfoCasas ecl = CasasIguales(90), asc = CasasIguales(90);  // MC (cusp 10) at 0
   for (int i = 1; i <= 12; ++i) {
@@ -81,8 +83,10 @@ TEST(Speculum, CuadranteQueNoCabeEnNingunSemiarco) {
     p[i].Declinacion = -30.000001L;
   }
   CalcularSpeculum(p, ecl, asc, 60);
-  EXPECT_EQ(p[1].Cuadrante, 4);
-  EXPECT_EQ(p[1].DistanciaMeridiana, p[1].Semiarco);
+  EXPECT_EQ(p[1].Cuadrante, 2);
+  EXPECT_NEAR(double(p[1].DistanciaMeridiana), 170, 1e-6);
+  EXPECT_NEAR(double(p[1].Semiarco), 180, 0.05);
+  EXPECT_EQ(p[1].LadoOblicuo, "AO");
   // An ordinary body: quadrant 1 between the MC and the Ascendant, eastern.
   InfoPlanetas q(13);
   for (int i = 1; i <= 12; ++i) {

@@ -94,5 +94,17 @@ TEST_F(CargarCarta, MensajesDeError) {
   EXPECT_FALSE(CargarCartaDeArchivo(1, carpeta / "no_existe.clm", carta, mensaje));
 }
 
+TEST_F(CargarCarta, LugarEnElPoloSeRechaza) {
+  // A place at a pole has no eastern horizon: no Ascendant, no houses.
+  TAgeLocation polo{0, "Polo Norte", "Argentina", 90, 0, 0};
+  ASSERT_TRUE(AddPlace(archivo, polo));
+  const std::int32_t id = Crear({1990, 1, 1, 0, 0, 0, 0}, kModoHoraUniversal, polo.LocID);
+  chart::TCartaData carta;
+  std::string mensaje;
+  EXPECT_FALSE(CargarCartaDeArchivo(id, archivo, carta, mensaje));
+  EXPECT_NE(mensaje.find("polos"), std::string::npos) << mensaje;
+  EXPECT_EQ(carta.Latitud, 0);
+}
+
 }  // namespace
 }  // namespace caelumetra::database

@@ -36,6 +36,28 @@ entre("${n}" -13 -13 lugar_transito lon)
 igual("${n}" "1990-05-05T10:00:00" secundaria_ut)
 string(JSON asc GET "${n}" marcos natal casas_ascensionales 0)
 igual("${n}" ${asc} marcos primaria_directa casas_ascensionales 0)
+# Primary directions "con latitud" by default: at arc 0 the Moon (4.97 of
+# latitude here) sits at the degree that rises with it, not at its own.
+# --sin-latitud directs its ecliptic degree: at arc 0 every point is natal.
+igual("${n}" "con latitud" direcciones_primarias)
+string(JSON lunaNatal GET "${n}" marcos natal cuerpos 1 longitud)
+string(JSON lunaDirigida GET "${n}" marcos primaria_directa cuerpos 1 longitud)
+if(lunaNatal STREQUAL lunaDirigida)
+  message(FATAL_ERROR "la Luna con latitud no deberia volver a su longitud natal: ${lunaDirigida}")
+endif()
+cli(sl direcciones --ut 1990-05-05T10:00:00 --lat 52 --lon -13 --objetivo-ut 1990-05-05T10:00:00 --sin-latitud)
+igual("${sl}" "sin latitud" direcciones_primarias)
+# CMake compares reals but cannot subtract them: the first four decimals
+# of every directed longitude are the natal ones.
+foreach(i RANGE 11)
+  string(JSON natal GET "${sl}" marcos natal cuerpos ${i} longitud)
+  string(JSON dirigida GET "${sl}" marcos primaria_directa cuerpos ${i} longitud)
+  string(REGEX MATCH "^[0-9]+\\.[0-9][0-9][0-9][0-9]" natal "${natal}")
+  string(REGEX MATCH "^[0-9]+\\.[0-9][0-9][0-9][0-9]" dirigida "${dirigida}")
+  if(NOT natal STREQUAL dirigida)
+    message(FATAL_ERROR "sin latitud, arco 0: cuerpo ${i} en ${dirigida} y no en ${natal}")
+  endif()
+endforeach()
 # --lat-transito/--lon-transito move the transit chart.
 cli(t direcciones --ut 1990-05-05T10:00:00 --lat 52 --lon -13 --objetivo-ut 2020-01-01T00:00:00
     --lat-transito -33.9 --lon-transito -151.2)
@@ -51,6 +73,9 @@ falla(1 direcciones --archivo ${MUESTRA} --id 1 --objetivo-ut 0050-01-01T00:00:0
 falla(1 direcciones --archivo ${MUESTRA} --id 1 --objetivo-ut 2000-02-30T00:00:00)
 falla(1 direcciones --archivo ${MUESTRA} --id 1 --objetivo-ut 2000-01-01T00:00:00 --lat-transito 95 --lon-transito 0)
 falla(1 direcciones --ut 1990-05-05T10:00:00 --objetivo-ut 2000-01-01T00:00:00)
+falla(1 direcciones --ut 1990-05-05T10:00:00 --lat 90 --lon 0 --objetivo-ut 2000-01-01T00:00:00)
+falla(1 direcciones --ut 1990-05-05T10:00:00 --lat 52 --lon -13 --objetivo-ut 2000-01-01T00:00:00
+      --lat-transito -90 --lon-transito 0)
 falla(2 direcciones --archivo ${MUESTRA} --id 1)
 falla(2 direcciones --archivo ${MUESTRA} --id 1 --objetivo-ut 2000-01-01T00:00:00 --lat-transito 10)
 falla(2 direcciones --archivo ${MUESTRA} --ut 1990-05-05T10:00:00 --id 1 --objetivo-ut 2000-01-01T00:00:00)

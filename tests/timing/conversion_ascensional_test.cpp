@@ -56,13 +56,30 @@ TEST(LongitudDesdeAscension, PoloDeLaLatitudDaElAscendente) {
   }
 }
 
+TEST(LongitudDesdeAscension, PoloPolarDaElGradoQueSaleAlEste) {
+  // Under a pole beyond 90 - e the plain arctangent gives, for some
+  // ascensions, the degree setting in the west. The result must be the
+  // degree whose oblique ascension (worked out here) is the one given.
+  for (const Extended polo : {70.0L, 79.7L, -75.0L, 89.0L}) {
+    for (Extended a = 7.5L; a < 360; a += 15) {
+      const Extended l = LongitudDesdeAscension("AO", polo, kOblicuidad, a) * kGradosARadianes;
+      const Extended e = kOblicuidad * kGradosARadianes;
+      const Extended alfa = std::atan2(std::sin(l) * std::cos(e), std::cos(l));
+      const Extended delta = std::asin(std::sin(e) * std::sin(l));
+      const Extended ad = std::asin(std::tan(polo * kGradosARadianes) * std::tan(delta));
+      EXPECT_NEAR(Diferencia((alfa - ad) * kRadianesAGrados, a), 0, 1e-9) << polo << " " << a;
+    }
+  }
+}
+
 TEST(CuspideDesdeAscension, CoincideConLaConstruccionDeCasas) {
   // The directed cusp of an undirected ascensional cusp is the cusp itself,
-  // both below the polar circle and inside it (70 N uses the cotangents for
-  // every intermediate cusp and the Ascendant). Cusps 4..9 are the
-  // opposites of these six.
-  for (const Extended latitud : {-40.0L, 1.0L, 48.4L, 66.0L, 70.0L, 80.0L}) {
-    for (const Extended armc : {12.5L, 95.0L, 201.0L, 300.0L}) {
+  // below the polar circles and inside them, north and south (there the
+  // degree on the eastern horizon of the cusp's pole, which a cotangent
+  // branch for the north alone used to miss by up to 68 degrees). Cusps
+  // 4..9 are the opposites of these six.
+  for (const Extended latitud : {-89.9L, -80.0L, -70.0L, -40.0L, 1.0L, 48.4L, 66.0L, 70.0L, 80.0L, 89.9L}) {
+    for (Extended armc = 12.5L; armc < 360; armc += 23.5L) {
       chart::InfoCasas ecl, asc;
       chart::CalcularCasas(ecl, asc, armc, kOblicuidad, latitud);
       for (const int c : {10, 11, 12, 1, 2, 3}) {
@@ -70,22 +87,6 @@ TEST(CuspideDesdeAscension, CoincideConLaConstruccionDeCasas) {
         EXPECT_NEAR(Diferencia(cuspide, ecl[c].Longitud), 0, 2e-5) << latitud << " " << armc << " casa " << c;
       }
     }
-  }
-}
-
-TEST(CuspideDesdeAscension, RamaPolarUsaCotangentes) {
-  // At 70 N (>= 90 - 23.44) g = f cot(phi) cot(eps); computed here directly
-  // and compared with the tangent form, which gives another cusp.
-  const Extended phi = 70 * kGradosARadianes, e = kOblicuidad * kGradosARadianes;
-  for (const Extended a : {40.0L, 130.0L, 220.0L, 310.0L}) {
-    const Extended r = a * kGradosARadianes;
-    const Extended cot = std::cos(e) * (std::cos(r) - 1 / (std::tan(phi) * std::tan(e))) / std::sin(r);
-    const Extended tan = std::cos(e) * (std::cos(r) - std::tan(phi) * std::tan(e)) / std::sin(r);
-    const Extended polar = base::NormalizaAngulo(std::atan2(1.0L, cot) * kRadianesAGrados + (a > 180 ? 180 : 0));
-    const Extended conTangentes = base::NormalizaAngulo(std::atan2(1.0L, tan) * kRadianesAGrados + (a > 180 ? 180 : 0));
-    const Extended cuspide = CuspideDesdeAscension(1, 70, kOblicuidad, a);
-    EXPECT_NEAR(Diferencia(cuspide, polar), 0, 1e-12) << a;
-    EXPECT_GT(std::fabs(Diferencia(cuspide, conTangentes)), 1) << a;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "timing/constantes_direcciones.h"
 #include "timing/direccion_secundaria.h"
 #include "timing/direcciones_agenda.h"
+#include "timing/opciones_direcciones.h"
 #include "timing/tiempo_direcciones.h"
 
 namespace caelumetra::timing {
@@ -40,25 +41,31 @@ Extended Diferencia(Extended a, Extended b) {
 }
 
 // Oblique ascension (descension for a western point) of the ecliptic point
-// at `longitud` under `polo`, from spherical trigonometry written here.
+// at `longitud` under `polo`, from spherical trigonometry written here; NaN
+// for a degree that never rises (or sets) under that pole.
 Extended AscensionOblicuaDe(Extended longitud, Extended polo, Extended oblicuidad, bool occidental) {
   const Extended l = longitud * kGradosARadianes, e = oblicuidad * kGradosARadianes;
   const Extended alfa = std::atan2(std::sin(l) * std::cos(e), std::cos(l)) * kRadianesAGrados;
   const Extended delta = std::asin(std::sin(e) * std::sin(l));
   const Extended ad = std::asin(std::tan(polo * kGradosARadianes) * std::tan(delta)) * kRadianesAGrados;
+  if (std::isnan(ad)) return ad;
   return base::NormalizaAngulo(occidental ? alfa + ad : alfa - ad);
 }
 
-// The ecliptic longitude whose oblique ascension is `objetivo`: a 1-degree
-// scan for the upward crossing, then bisection.
+// The ecliptic longitude whose oblique ascension is `objetivo`: a scan in
+// tenths of a degree for the crossing, then bisection. The crossing may go
+// either way: under a pole beyond 90 - e some degrees rise in reverse
+// order, and some never rise (their ascension is not a number).
 Extended LongitudPorBiseccion(Extended objetivo, Extended polo, Extended oblicuidad, bool occidental) {
   auto f = [&](Extended l) { return Diferencia(AscensionOblicuaDe(l, polo, oblicuidad, occidental), objetivo); };
-  for (int g = 0; g < 360; ++g) {
-    Extended a = g, b = g + 1;
-    if (!(f(a) <= 0 && f(b) > 0 && f(b) - f(a) < 90)) continue;
+  for (int decima = 0; decima < 3600; ++decima) {
+    Extended a = decima / 10.0L, b = (decima + 1) / 10.0L;
+    const Extended fa = f(a), fb = f(b);
+    if (!((fa <= 0) != (fb <= 0) && std::fabs(fb - fa) < 90)) continue;
+    const bool subeEnA = fa <= 0;
     for (int k = 0; k < 80; ++k) {
       const Extended m = (a + b) / 2;
-      (f(m) <= 0 ? a : b) = m;
+      ((f(m) <= 0) == subeEnA ? a : b) = m;
     }
     return base::NormalizaAngulo((a + b) / 2);
   }
@@ -72,22 +79,25 @@ Extended AscensionRecta(const chart::RecPlaneta& p, Extended oblicuidad) {
       std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l)) * kRadianesAGrados);
 }
 
-TCalculoCarta ConjuntoPara(const char* objetivo) {
+TCalculoCarta ConjuntoPara(const char* objetivo, LatitudEnDirecciones modo = LatitudEnDirecciones::ConLatitud) {
   TCalculoCarta c;
   c.Natal = CartaEinstein();
   c.MomentoTransito = FechaHoraUT(objetivo);
   c.LatitudTransito = kLatitudPrinceton;
   c.LongitudTransito = kLongitudPrinceton;
+  c.Opciones.Latitud = modo;
   CalcularDirecciones(c, false);
   return c;
 }
 
 // Every point of a primary-direction frame keeps its natal oblique
-// ascension plus the arc in the ascensional frame, and in the ecliptic frame
-// sits at the degree whose oblique ascension under the point's pole is that
-// of its natal degree plus the arc; its cusps are the houses of the natal
-// ARMC plus the arc.
-void ComprobarPrimaria(const TCartaData& natal, const TCartaData& dirigida, Extended arco, const char* marco) {
+// ascension plus the arc in the ascensional frame. In the ecliptic frame,
+// with latitude, it sits at the degree whose oblique ascension under the
+// point's pole is that directed ascension; without latitude, at the degree
+// whose oblique ascension is that of its natal degree plus the arc. Its
+// cusps are the houses of the natal ARMC plus the arc.
+void ComprobarPrimaria(const TCartaData& natal, const TCartaData& dirigida, Extended arco, const char* marco,
+                       LatitudEnDirecciones modo = LatitudEnDirecciones::ConLatitud) {
   ASSERT_TRUE(chart::CartaCalculada(dirigida)) << marco;
   for (int i = 1; i <= 12; ++i) {
     const chart::RecPlaneta& n = natal.Planetas[i];
@@ -95,9 +105,11 @@ void ComprobarPrimaria(const TCartaData& natal, const TCartaData& dirigida, Exte
     EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.Planetas[i].AscensionOblicua, ascension)), 0, 1e-12)
         << marco << " punto " << i;
     const bool occidental = n.LadoOblicuo == "DO";
-    const Extended delGrado = AscensionOblicuaDe(n.Longitud, n.Polo, natal.Oblicuidad, occidental);
+    const Extended desde = modo == LatitudEnDirecciones::ConLatitud
+                               ? ascension
+                               : AscensionOblicuaDe(n.Longitud, n.Polo, natal.Oblicuidad, occidental) + arco;
     const Extended esperada =
-        LongitudPorBiseccion(base::NormalizaAngulo(delGrado + arco), n.Polo, natal.Oblicuidad, occidental);
+        LongitudPorBiseccion(base::NormalizaAngulo(desde), n.Polo, natal.Oblicuidad, occidental);
     EXPECT_NEAR(static_cast<double>(Diferencia(dirigida.Planetas[i].Longitud, esperada)), 0, 1e-9)
         << marco << " punto " << i;
     EXPECT_EQ(dirigida.Planetas[i].Polo, n.Polo);
@@ -115,24 +127,40 @@ void ComprobarPrimaria(const TCartaData& natal, const TCartaData& dirigida, Exte
 }
 
 TEST(CalcularDirecciones, PrimariasRecalculadasIndependientemente) {
-  const TCalculoCarta c = ConjuntoPara(kMuerte);
-  const TCartaData& natal = c.Natal;
   // Whole days from 14 March 1879 to 18 April 1955 (calendar dates).
   const Extended dias = base::DiaJuliano(1955, 4, 18) - base::DiaJuliano(1879, 3, 14);
   const Extended arco = dias / 365.242197L * 0.98564734019492276793L;
-  ComprobarPrimaria(natal, c.DirPrimariaDirecta, arco, "directa");
-  ComprobarPrimaria(natal, c.DirPrimariaConversa, -arco, "conversa");
+  for (const LatitudEnDirecciones modo : {LatitudEnDirecciones::ConLatitud, LatitudEnDirecciones::SinLatitud}) {
+    SCOPED_TRACE(TextoLatitudEnDirecciones(modo));
+    const TCalculoCarta c = ConjuntoPara(kMuerte, modo);
+    const TCartaData& natal = c.Natal;
+    ComprobarPrimaria(natal, c.DirPrimariaDirecta, arco, "directa", modo);
+    ComprobarPrimaria(natal, c.DirPrimariaConversa, -arco, "conversa", modo);
 
-  // Transit at Princeton; the radix is turned by the ARMC difference.
-  EXPECT_EQ(c.Transito.Latitud, kLatitudPrinceton);
-  EXPECT_EQ(c.Transito.Longitud, kLongitudPrinceton);
-  const Extended arcoRadix =
-      base::NormalizaAngulo(c.Transito.CasasAscensionales[10].Longitud - natal.CasasAscensionales[10].Longitud);
-  EXPECT_NEAR(static_cast<double>(c.ArcoRadixTranscurrido - arcoRadix), 0, 1e-12);
-  ComprobarPrimaria(natal, c.RadixTranscurrido, arcoRadix, "radix transcurrido");
-  // The directed frames keep the natal record's instant, place and ARMC.
-  EXPECT_EQ(c.DirPrimariaDirecta.TiempoUniversal, natal.TiempoUniversal);
-  EXPECT_EQ(c.RadixTranscurrido.ARMC, natal.ARMC);
+    // Transit at Princeton; the radix is turned by the ARMC difference.
+    EXPECT_EQ(c.Transito.Latitud, kLatitudPrinceton);
+    EXPECT_EQ(c.Transito.Longitud, kLongitudPrinceton);
+    const Extended arcoRadix =
+        base::NormalizaAngulo(c.Transito.CasasAscensionales[10].Longitud - natal.CasasAscensionales[10].Longitud);
+    EXPECT_NEAR(static_cast<double>(c.ArcoRadixTranscurrido - arcoRadix), 0, 1e-12);
+    ComprobarPrimaria(natal, c.RadixTranscurrido, arcoRadix, "radix transcurrido", modo);
+    // The directed frames keep the natal record's instant, place and ARMC.
+    EXPECT_EQ(c.DirPrimariaDirecta.TiempoUniversal, natal.TiempoUniversal);
+    EXPECT_EQ(c.RadixTranscurrido.ARMC, natal.ARMC);
+  }
+  // The two rules part where a body is off the ecliptic: the Moon (-3.8 of
+  // latitude) and Pluto (-11) by degrees, Fortuna (on the ecliptic) not.
+  const TCalculoCarta con = ConjuntoPara(kMuerte);
+  const TCalculoCarta sinLatitud = ConjuntoPara(kMuerte, LatitudEnDirecciones::SinLatitud);
+  for (const int i : {chart::kLuna, chart::kPluton}) {
+    EXPECT_GT(std::fabs(Diferencia(con.DirPrimariaDirecta.Planetas[i].Longitud,
+                                   sinLatitud.DirPrimariaDirecta.Planetas[i].Longitud)),
+              0.5)
+        << i;
+  }
+  EXPECT_NEAR(static_cast<double>(Diferencia(con.DirPrimariaDirecta.Planetas[chart::kFortuna].Longitud,
+                                             sinLatitud.DirPrimariaDirecta.Planetas[chart::kFortuna].Longitud)),
+              0, 1e-9);
 }
 
 TEST(CalcularDirecciones, SecundariaEsLaCartaDelMomentoProgresado) {
@@ -222,10 +250,25 @@ TEST(CalcularDirecciones, ObjetivoIgualAlNacimiento) {
   // Arc 0: the ascensional frame and the cusps are the natal ones.
   ComprobarPrimaria(natal, c.DirPrimariaDirecta, 0, "directa");
   ComprobarPrimaria(natal, c.DirPrimariaConversa, 0, "conversa");
-  // Every point comes back to its own longitude, those off the ecliptic
-  // too (the Moon at -3.8 of latitude, Pluto at -11).
+  // With latitude, a point on the ecliptic comes back to its own longitude
+  // (Fortuna, latitude 1e-12); a body off it sits at the degree that rises
+  // with it under its pole, which is what is directed (the Moon at -3.8 of
+  // latitude, Pluto at -11, move by degrees).
+  for (const TCartaData* marco : {&c.DirPrimariaDirecta, &c.DirPrimariaConversa}) {
+    EXPECT_NEAR(static_cast<double>(Diferencia(marco->Planetas[chart::kFortuna].Longitud,
+                                               natal.Planetas[chart::kFortuna].Longitud)),
+                0, 1e-9);
+    for (const int i : {chart::kLuna, chart::kPluton}) {
+      EXPECT_GT(std::fabs(Diferencia(marco->Planetas[i].Longitud, natal.Planetas[i].Longitud)), 0.5) << i;
+    }
+  }
+  // Without latitude every point comes back to its own longitude.
+  TCalculoCarta sinLatitud = c;
+  sinLatitud.Opciones.Latitud = LatitudEnDirecciones::SinLatitud;
+  CalcularDirecciones(sinLatitud, true);
+  ComprobarPrimaria(natal, sinLatitud.DirPrimariaDirecta, 0, "directa sin latitud", LatitudEnDirecciones::SinLatitud);
   for (int i = 1; i <= 12; ++i) {
-    for (const TCartaData* marco : {&c.DirPrimariaDirecta, &c.DirPrimariaConversa}) {
+    for (const TCartaData* marco : {&sinLatitud.DirPrimariaDirecta, &sinLatitud.DirPrimariaConversa}) {
       EXPECT_NEAR(static_cast<double>(Diferencia(marco->Planetas[i].Longitud, natal.Planetas[i].Longitud)), 0, 1e-9)
           << i;
     }
@@ -317,6 +360,28 @@ TEST(CalcularDirecciones, SinNatalOFechaNoValidaNoDejaMarcos) {
   EXPECT_FALSE(chart::CartaCalculada(sinTransito.RadixTranscurrido));
 }
 
+TEST(CalcularDirecciones, ArcoCeroEnLosCirculosPolares) {
+  // At 70 N and 70 S the directed cusps of arc 0 are the natal cusps, the
+  // Ascendant rising in the east included, and the directed frame follows
+  // the Part's rule there as anywhere.
+  for (const double latitud : {70.0, -70.0, 80.0}) {
+    for (const char* instante : {"2024-06-01T02:00:00", "1988-12-21T15:30:00"}) {
+      TCalculoCarta c;
+      c.Natal = pruebas::CartaUT(instante, latitud, -18.96);
+      c.MomentoTransito = c.Natal.TiempoUniversal;
+      CalcularDirecciones(c, false);
+      SCOPED_TRACE(testing::Message() << latitud << " " << instante);
+      for (int k = 1; k <= 12; ++k) {
+        EXPECT_NEAR(static_cast<double>(Diferencia(c.DirPrimariaDirecta.CasasEclipticas[k].Longitud,
+                                                   c.Natal.CasasEclipticas[k].Longitud)),
+                    0, 4e-5)  // one single-precision step at 256..512
+            << k;
+      }
+      ComprobarPrimaria(c.Natal, c.DirPrimariaConversa, 0, "conversa");
+    }
+  }
+}
+
 TEST(DireccionesAgenda, MismosMarcosConTiempoExacto) {
   const TCartaData& natal = CartaEinstein();
   // Births before 1900 reach the agenda as universal time plus zone.
@@ -334,6 +399,9 @@ TEST(DireccionesAgenda, MismosMarcosConTiempoExacto) {
   d.CasasAscensionales = directa.CasasAscensionales;
   d.CasasEclipticas = directa.CasasEclipticas;
   ComprobarPrimaria(natal, d, arco, "agenda directa");
+  const MarcoDirigido sinLatitud = PrimariaDirectaAgenda(natal, momento, nacimiento, LatitudEnDirecciones::SinLatitud);
+  d.Planetas = sinLatitud.Planetas;
+  ComprobarPrimaria(natal, d, arco, "agenda directa sin latitud", LatitudEnDirecciones::SinLatitud);
   // Secondary and solar arc: the agenda's civil birth is the natal one, so
   // the frames are those of the calculation set.
   const TCalculoCarta c = ConjuntoPara(kMuerte);
