@@ -9,8 +9,9 @@
 #include "engine/coordenadas.h"
 #include "engine/luna.h"
 #include "engine/nutacion.h"
+#include "engine/oblicuidad.h"
 #include "engine/pluton.h"
-#include "engine/precesion_j2000_a_fecha.h"
+#include "engine/precesion.h"
 #include "engine/retrogradacion.h"
 #include "engine/seno_coseno.h"
 #include "engine/sol_j2000.h"
@@ -97,21 +98,31 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
   return {aparente.longitud, aparente.latitud, delta};
 }
 
-// Pluto: geometric, referred to the mean equator of date and turned to the
-// ecliptic with the chart's obliquity; no light time, aberration or
-// nutation in longitude.
-std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const Sol& sol, Extended oblicuidad) {
-  const std::optional<Vector3> helio = PosicionPluton(jd);
-  if (!helio) return std::nullopt;
+// Pluto seen from the Earth of `sol`, reduced as the planets are: the
+// geocentric J2000 vector iterated for light time, precession to the mean
+// ecliptic of date, then aberration and nutation. Nothing where the tables
+// give no position.
+std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const Sol& sol) {
   const Vector3 solJ2000 = VectorSolJ2000(jd, sol.radio, fuente);
-  const Extended x = (*helio)[0] + solJ2000[0];
-  const Extended y = (*helio)[1] + solJ2000[1];
-  const Extended z = (*helio)[2] + solJ2000[2];
-  const Extended r = std::sqrt(x * x + y * y + z * z);
-  const Ecuatoriales fecha =
-      PrecesionJ2000AFecha(chart::AtanCuadrante(x, y) * kRadianesAGrados, std::asin(z / r) * kRadianesAGrados, jd);
-  const Eclipticas e = EcuadorAEcliptica(oblicuidad, fecha.declinacion, fecha.ascensionRecta);
-  return Posicion{e.longitud, e.latitud, 0};
+  Vector3 v{};
+  Extended tiempoLuz = 0, delta = 0;
+  for (int i = 0; i < kMaxIteracionesTiempoLuz; ++i) {
+    const std::optional<Vector3> helio = PosicionPluton(jd - tiempoLuz);
+    if (!helio) return std::nullopt;
+    for (int c = 0; c < 3; ++c) v[c] = (*helio)[c] + solJ2000[c];
+    delta = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    const Extended nuevo = kDiasLuzPorUA * delta;
+    const bool convergio = std::fabs(nuevo - tiempoLuz) < kToleranciaTiempoLuz;
+    tiempoLuz = nuevo;
+    if (convergio) break;
+  }
+  const Vector3 e =
+      Aplicar(Producto(RotacionX(OblicuidadMediaRigurosa(jd) * kGradosARadianes), MatrizPrecesion(jd)), v);
+  const Extended longitud = chart::AtanCuadrante(e[0], e[1]) * kRadianesAGrados;
+  const Extended latitud = std::asin(e[2] / delta) * kRadianesAGrados;
+  const Extended t = (jd - 2451545.0L) / 36525.0L;
+  const PosicionEcliptica aparente = AberracionNutacion(longitud, latitud, sol.nutacion, t, sol.longitudAparente);
+  return Posicion{aparente.longitud, aparente.latitud, delta};
 }
 
 void Guardar(chart::RecPlaneta& p, Extended longitud, Extended latitud, Extended distancia) {
@@ -123,10 +134,10 @@ void Guardar(chart::RecPlaneta& p, Extended longitud, Extended latitud, Extended
 
 // Longitude of body 3..10 at the later instant of its retrograde test: the
 // Sun of that instant first, then the body alone.
-std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Extended jd, Extended oblicuidad) {
+std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Extended jd) {
   const Sol sol = CalcularSol(fuente, jd, NutacionSimple(jd).longitud);
   if (cuerpo != chart::kPluton) return CalcularPlaneta(fuente, cuerpo, jd, sol).longitud;
-  const std::optional<Posicion> p = CalcularPluton(fuente, jd, sol, oblicuidad);
+  const std::optional<Posicion> p = CalcularPluton(fuente, jd, sol);
   if (!p) return std::nullopt;
   return p->longitud;
 }
@@ -147,21 +158,24 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::I
   for (int c = chart::kMercurio; c <= chart::kNeptuno; ++c) {
     const Posicion p = CalcularPlaneta(fuente, c, jd, sol);
     Guardar(cuerpos[c], p.longitud, p.latitud, p.distancia);
-    const Extended despues = *LongitudPosterior(fuente, c, jd + PasoRetrogradacion(c), oblicuidad);
+    const Extended despues = *LongitudPosterior(fuente, c, jd + PasoRetrogradacion(c));
     cuerpos[c].Retrogrado = EsRetrogrado(p.longitud, despues) ? 1 : 0;
   }
 
+  ResultadoPosiciones resultado{sol.longitudVerdadera, sol.radio, {}};
   Guardar(cuerpos[chart::kPluton], 0, 0, 0);
-  if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol, oblicuidad)) {
-    Guardar(cuerpos[chart::kPluton], pluton->longitud, pluton->latitud, 0);
+  if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol)) {
+    Guardar(cuerpos[chart::kPluton], pluton->longitud, pluton->latitud, pluton->distancia);
     // Near the end of the tables the later instant has no position: the
     // test then looks back from the instant instead.
     const Extended paso = PasoRetrogradacion(chart::kPluton);
-    if (const auto despues = LongitudPosterior(fuente, chart::kPluton, jd + paso, oblicuidad)) {
+    if (const auto despues = LongitudPosterior(fuente, chart::kPluton, jd + paso)) {
       cuerpos[chart::kPluton].Retrogrado = EsRetrogrado(pluton->longitud, *despues) ? 1 : 0;
-    } else if (const auto antes = LongitudPosterior(fuente, chart::kPluton, jd - paso, oblicuidad)) {
+    } else if (const auto antes = LongitudPosterior(fuente, chart::kPluton, jd - paso)) {
       cuerpos[chart::kPluton].Retrogrado = EsRetrogrado(*antes, pluton->longitud) ? 1 : 0;
     }
+  } else {
+    resultado.cuerposSinPosicion.push_back(chart::kPluton);
   }
 
   Guardar(cuerpos[chart::kNodo], NodoMedio(jd, nutacion), kLatitudNodo, 0);
@@ -172,7 +186,7 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::I
     cuerpos[c].AscensionRecta = q.ascensionRecta;
     cuerpos[c].Declinacion = q.declinacion;
   }
-  return {sol.longitudVerdadera, sol.radio};
+  return resultado;
 }
 
 ResultadoPosiciones PosicionesAnaliticas(chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
