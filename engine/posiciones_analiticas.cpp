@@ -67,11 +67,29 @@ Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
   return s;
 }
 
+// The light-time iteration of the planets and Pluto: `geocentrico` gives
+// the body's geocentric rectangular vector (AU) for light that left it the
+// given days before the instant, or nothing where the body has no position.
+template <typename Geocentrico>
+std::optional<Vector3> IterarTiempoLuz(Geocentrico geocentrico) {
+  Extended tiempoLuz = 0;
+  std::optional<Vector3> v;
+  for (int i = 0; i < kMaxIteracionesTiempoLuz; ++i) {
+    v = geocentrico(tiempoLuz);
+    if (!v) return std::nullopt;
+    const Vector3& r = *v;
+    const Extended nuevo = kDiasLuzPorUA * std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+    const bool convergio = std::fabs(nuevo - tiempoLuz) < kToleranciaTiempoLuz;
+    tiempoLuz = nuevo;
+    if (convergio) break;
+  }
+  return v;
+}
+
 // A planet seen from the Earth of `sol`: light time, FK5, aberration and
 // nutation.
 Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const Sol& sol) {
-  Extended tiempoLuz = 0, x = 0, y = 0, z = 0, delta = 0;
-  for (int i = 0; i < kMaxIteracionesTiempoLuz; ++i) {
+  const Vector3 v = *IterarTiempoLuz([&](Extended tiempoLuz) -> std::optional<Vector3> {
     const Extended tau = MilenioJuliano(jd - tiempoLuz);
     // The series' sums in degrees: CorreccionFK5 only needs the latitude in
     // (-180, 180], which the sums already are, and the longitude enters the
@@ -81,15 +99,11 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
     const PosicionEcliptica fk5 = CorreccionFK5(p.L * kRadianesAGrados, p.B * kRadianesAGrados, 10 * tau);
     const SenoCosenoExt l = SenoCosenoGrados(fk5.longitud);
     const SenoCosenoExt b = SenoCosenoGrados(fk5.latitud);
-    x = p.R * b.coseno * l.coseno - sol.xTierra;
-    y = p.R * b.coseno * l.seno - sol.yTierra;
-    z = p.R * b.seno - sol.zTierra;
-    delta = std::sqrt(x * x + y * y + z * z);
-    const Extended nuevo = kDiasLuzPorUA * delta;
-    const bool convergio = std::fabs(nuevo - tiempoLuz) < kToleranciaTiempoLuz;
-    tiempoLuz = nuevo;
-    if (convergio) break;
-  }
+    return Vector3{p.R * b.coseno * l.coseno - sol.xTierra, p.R * b.coseno * l.seno - sol.yTierra,
+                   p.R * b.seno - sol.zTierra};
+  });
+  const Extended x = v[0], y = v[1], z = v[2];
+  const Extended delta = std::sqrt(x * x + y * y + z * z);
   Extended longitud = chart::AtanCuadrante(x, y) * kRadianesAGrados;
   Extended latitud = chart::AtanCuadrante(std::sqrt(x * x + y * y), z) * kRadianesAGrados;
   if (latitud >= 180) latitud -= 360;
@@ -104,20 +118,15 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
 // give no position.
 std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const Sol& sol) {
   const Vector3 solJ2000 = VectorSolJ2000(jd, sol.radio, fuente);
-  Vector3 v{};
-  Extended tiempoLuz = 0, delta = 0;
-  for (int i = 0; i < kMaxIteracionesTiempoLuz; ++i) {
+  const std::optional<Vector3> v = IterarTiempoLuz([&](Extended tiempoLuz) -> std::optional<Vector3> {
     const std::optional<Vector3> helio = PosicionPluton(jd - tiempoLuz);
     if (!helio) return std::nullopt;
-    for (int c = 0; c < 3; ++c) v[c] = (*helio)[c] + solJ2000[c];
-    delta = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    const Extended nuevo = kDiasLuzPorUA * delta;
-    const bool convergio = std::fabs(nuevo - tiempoLuz) < kToleranciaTiempoLuz;
-    tiempoLuz = nuevo;
-    if (convergio) break;
-  }
+    return Vector3{(*helio)[0] + solJ2000[0], (*helio)[1] + solJ2000[1], (*helio)[2] + solJ2000[2]};
+  });
+  if (!v) return std::nullopt;
   const Vector3 e =
-      Aplicar(Producto(RotacionX(OblicuidadMediaRigurosa(jd) * kGradosARadianes), MatrizPrecesion(jd)), v);
+      Aplicar(Producto(RotacionX(OblicuidadMediaRigurosa(jd) * kGradosARadianes), MatrizPrecesion(jd)), *v);
+  const Extended delta = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
   const Extended longitud = chart::AtanCuadrante(e[0], e[1]) * kRadianesAGrados;
   const Extended latitud = std::asin(e[2] / delta) * kRadianesAGrados;
   const Extended t = (jd - 2451545.0L) / 36525.0L;
