@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "base/fecha_hora.h"
 #include "chart/casas.h"
@@ -42,7 +43,9 @@ bool EntradaNumerica(const TCartaData& e) {
 
 // Bodies whose computed values are not numbers get no position rather than
 // garbage that a wheel or a search would take for a place in the zodiac.
-void MarcarSinPosicion(TCartaData& s, std::bitset<kTamanoArreglo> sinPosicion) {
+void MarcarSinPosicion(TCartaData& s, const std::vector<int>& cuerposSinPosicion) {
+  std::bitset<kTamanoArreglo> sinPosicion;
+  for (const int k : cuerposSinPosicion) sinPosicion.set(k);
   for (int k = kSol; k <= kNodo; ++k) {
     const RecPlaneta& p = s.Planetas[k];
     if (!std::isfinite(p.Longitud) || !std::isfinite(p.Latitud) || !std::isfinite(p.AscensionRecta) ||
@@ -71,7 +74,7 @@ void CalcularConMotor(TCartaData& s, const engine::MotorElegido& motor, Extended
 
   CalcularCasas(s.CasasEclipticas, s.CasasAscensionales, armc, oblicuidad, s.Latitud);
   const engine::ResultadoPosiciones r = engine::CalcularPosiciones(sesion, motor, s.Planetas, oblicuidad, jd);
-  MarcarSinPosicion(s, r.sinPosicion);
+  MarcarSinPosicion(s, r.cuerposSinPosicion);
   s.LongitudSol = static_cast<double>(r.longitudVerdaderaSol);
   const engine::EcuacionTiempo et = engine::EcuacionDeTiempo(s.Planetas[kSol].AscensionRecta, oblicuidad, jd);
   s.EcuacionTiempo = static_cast<double>(et.valor);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "engine/suma_rapida.h"
 
@@ -9,6 +11,7 @@ namespace caelumetra::engine {
 namespace {
 
 #include "engine/data/pluton_chebyshev.inc"
+#include "engine/data/pluton_larga.inc"
 #include "engine/data/pluton_serie.inc"
 
 constexpr int kFrecuenciasGrado0 = 82;
@@ -18,7 +21,32 @@ constexpr Extended kSemiIntervalo = 73060.0L;  // days
 constexpr Extended kUnidadSerie = 1e-10L;      // AU
 constexpr Extended kKilometrosPorUA = 149597870.7L;
 constexpr Extended kDiasChebyshev = 32.0L;
-constexpr int kIntervalosChebyshev = 2283;
+constexpr Extended kDiasLarga = 1024.0L;
+
+static_assert(kPlutonChebyshevInicio + kDiasChebyshev * std::size(kPlutonChebyshev) == kPlutonChebyshevFin);
+static_assert(kPlutonLargaInicio + kDiasLarga * std::size(kPlutonLarga) == kPlutonLargaFin);
+
+// A table of consecutive intervals of `dias` days from `inicio`, each row
+// the Chebyshev coefficients of x, then y, then z in kilometres; outside
+// the table the nearest interval.
+template <typename Coeficiente, std::size_t Intervalos, std::size_t Valores>
+base::Vector3 EvaluarChebyshev(const Coeficiente (&tabla)[Intervalos][Valores], Extended inicio, Extended dias,
+                         Extended jd) {
+  constexpr std::size_t kTerminos = Valores / 3;
+  static_assert(kTerminos >= 2 && 3 * kTerminos == Valores);
+  const auto n = static_cast<std::size_t>(
+      std::clamp<Extended>(std::floor((jd - inicio) / dias), 0, static_cast<Extended>(Intervalos - 1)));
+  const Extended u = 2 * (jd - (inicio + dias * n)) / dias - 1;
+  Extended t[kTerminos] = {1, u};
+  for (std::size_t k = 2; k < kTerminos; ++k) t[k] = 2 * u * t[k - 1] - t[k - 2];
+  base::Vector3 r;
+  for (std::size_t c = 0; c < 3; ++c) {
+    Extended suma = 0;
+    for (std::size_t k = 0; k < kTerminos; ++k) suma += static_cast<Extended>(tabla[n][kTerminos * c + k]) * t[k];
+    r[c] = suma / kKilometrosPorUA;
+  }
+  return r;
+}
 
 }  // namespace
 
@@ -47,23 +75,15 @@ base::Vector3 PosicionPlutonSerie(Extended jd) {
 }
 
 base::Vector3 PosicionPlutonChebyshev(Extended jd) {
-  const int n = static_cast<int>(
-      std::clamp<Extended>(std::floor((jd - kPlutonChebyshevInicio) / kDiasChebyshev), 0, kIntervalosChebyshev - 1));
-  const Extended u = 2 * (jd - (kPlutonChebyshevInicio + kDiasChebyshev * n)) / kDiasChebyshev - 1;
-  Extended t[6] = {1, u};
-  for (int k = 2; k < 6; ++k) t[k] = 2 * u * t[k - 1] - t[k - 2];
-  base::Vector3 r;
-  for (int c = 0; c < 3; ++c) {
-    Extended suma = 0;
-    for (int k = 0; k < 6; ++k) suma += kPlutonChebyshev[n][6 * c + k] * t[k];
-    r[c] = suma / kKilometrosPorUA;
-  }
-  return r;
+  return EvaluarChebyshev(kPlutonChebyshev, kPlutonChebyshevInicio, kDiasChebyshev, jd);
 }
+
+base::Vector3 PosicionPlutonLarga(Extended jd) { return EvaluarChebyshev(kPlutonLarga, kPlutonLargaInicio, kDiasLarga, jd); }
 
 std::optional<base::Vector3> PosicionPluton(Extended jd) {
   if (jd >= kPlutonSerieInicio && jd <= kPlutonSerieFin) return PosicionPlutonSerie(jd);
   if (jd >= kPlutonChebyshevInicio && jd < kPlutonChebyshevFin) return PosicionPlutonChebyshev(jd);
+  if (jd >= kPlutonLargaInicio && jd <= kPlutonLargaFin) return PosicionPlutonLarga(jd);
   return std::nullopt;
 }
 

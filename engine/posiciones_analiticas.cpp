@@ -9,8 +9,9 @@
 #include "engine/coordenadas.h"
 #include "engine/luna.h"
 #include "engine/nutacion.h"
+#include "engine/oblicuidad.h"
 #include "engine/pluton.h"
-#include "engine/precesion_j2000_a_fecha.h"
+#include "engine/precesion.h"
 #include "engine/retrogradacion.h"
 #include "base/seno_coseno.h"
 #include "engine/sol_j2000.h"
@@ -66,11 +67,29 @@ Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
   return s;
 }
 
+// The light-time iteration of the planets and Pluto: `geocentrico` gives
+// the body's geocentric rectangular vector (AU) for light that left it the
+// given days before the instant, or nothing where the body has no position.
+template <typename Geocentrico>
+std::optional<base::Vector3> IterarTiempoLuz(Geocentrico geocentrico) {
+  Extended tiempoLuz = 0;
+  std::optional<base::Vector3> v;
+  for (int i = 0; i < kMaxIteracionesTiempoLuz; ++i) {
+    v = geocentrico(tiempoLuz);
+    if (!v) return std::nullopt;
+    const base::Vector3& r = *v;
+    const Extended nuevo = kDiasLuzPorUA * std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+    const bool convergio = std::fabs(nuevo - tiempoLuz) < kToleranciaTiempoLuz;
+    tiempoLuz = nuevo;
+    if (convergio) break;
+  }
+  return v;
+}
+
 // A planet seen from the Earth of `sol`: light time, FK5, aberration and
 // nutation.
 Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const Sol& sol) {
-  Extended tiempoLuz = 0, x = 0, y = 0, z = 0, delta = 0;
-  for (int i = 0; i < kMaxIteracionesTiempoLuz; ++i) {
+  const base::Vector3 v = *IterarTiempoLuz([&](Extended tiempoLuz) -> std::optional<base::Vector3> {
     const Extended tau = MilenioJuliano(jd - tiempoLuz);
     // The series' sums in degrees: CorreccionFK5 only needs the latitude in
     // (-180, 180], which the sums already are, and the longitude enters the
@@ -80,15 +99,11 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
     const PosicionEcliptica fk5 = CorreccionFK5(p.L * kRadianesAGrados, p.B * kRadianesAGrados, 10 * tau);
     const base::SenoCosenoExt l = base::SenoCosenoGrados(fk5.longitud);
     const base::SenoCosenoExt b = base::SenoCosenoGrados(fk5.latitud);
-    x = p.R * b.coseno * l.coseno - sol.xTierra;
-    y = p.R * b.coseno * l.seno - sol.yTierra;
-    z = p.R * b.seno - sol.zTierra;
-    delta = std::sqrt(x * x + y * y + z * z);
-    const Extended nuevo = kDiasLuzPorUA * delta;
-    const bool convergio = std::fabs(nuevo - tiempoLuz) < kToleranciaTiempoLuz;
-    tiempoLuz = nuevo;
-    if (convergio) break;
-  }
+    return base::Vector3{p.R * b.coseno * l.coseno - sol.xTierra, p.R * b.coseno * l.seno - sol.yTierra,
+                   p.R * b.seno - sol.zTierra};
+  });
+  const Extended x = v[0], y = v[1], z = v[2];
+  const Extended delta = std::sqrt(x * x + y * y + z * z);
   Extended longitud = base::AtanCuadrante(x, y) * kRadianesAGrados;
   Extended latitud = base::AtanCuadrante(std::sqrt(x * x + y * y), z) * kRadianesAGrados;
   if (latitud >= 180) latitud -= 360;
@@ -97,21 +112,26 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
   return {aparente.longitud, aparente.latitud, delta};
 }
 
-// Pluto: geometric, referred to the mean equator of date and turned to the
-// ecliptic with the chart's obliquity; no light time, aberration or
-// nutation in longitude.
-std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const Sol& sol, Extended oblicuidad) {
-  const std::optional<base::Vector3> helio = PosicionPluton(jd);
-  if (!helio) return std::nullopt;
+// Pluto seen from the Earth of `sol`, reduced as the planets are: the
+// geocentric J2000 vector iterated for light time, precession to the mean
+// ecliptic of date, then aberration and nutation. Nothing where the tables
+// give no position.
+std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const Sol& sol) {
   const base::Vector3 solJ2000 = VectorSolJ2000(jd, sol.radio, fuente);
-  const Extended x = (*helio)[0] + solJ2000[0];
-  const Extended y = (*helio)[1] + solJ2000[1];
-  const Extended z = (*helio)[2] + solJ2000[2];
-  const Extended r = std::sqrt(x * x + y * y + z * z);
-  const Ecuatoriales fecha =
-      PrecesionJ2000AFecha(base::AtanCuadrante(x, y) * kRadianesAGrados, std::asin(z / r) * kRadianesAGrados, jd);
-  const Eclipticas e = EcuadorAEcliptica(oblicuidad, fecha.declinacion, fecha.ascensionRecta);
-  return Posicion{e.longitud, e.latitud, 0};
+  const std::optional<base::Vector3> v = IterarTiempoLuz([&](Extended tiempoLuz) -> std::optional<base::Vector3> {
+    const std::optional<base::Vector3> helio = PosicionPluton(jd - tiempoLuz);
+    if (!helio) return std::nullopt;
+    return base::Vector3{(*helio)[0] + solJ2000[0], (*helio)[1] + solJ2000[1], (*helio)[2] + solJ2000[2]};
+  });
+  if (!v) return std::nullopt;
+  const base::Vector3 e =
+      base::Aplicar(base::Producto(base::RotacionX(OblicuidadMediaRigurosa(jd) * kGradosARadianes), MatrizPrecesion(jd)), *v);
+  const Extended delta = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
+  const Extended longitud = base::AtanCuadrante(e[0], e[1]) * kRadianesAGrados;
+  const Extended latitud = std::asin(e[2] / delta) * kRadianesAGrados;
+  const Extended t = (jd - 2451545.0L) / 36525.0L;
+  const PosicionEcliptica aparente = AberracionNutacion(longitud, latitud, sol.nutacion, t, sol.longitudAparente);
+  return Posicion{aparente.longitud, aparente.latitud, delta};
 }
 
 void Guardar(chart::RecPlaneta& p, Extended longitud, Extended latitud, Extended distancia) {
@@ -123,10 +143,10 @@ void Guardar(chart::RecPlaneta& p, Extended longitud, Extended latitud, Extended
 
 // Longitude of body 3..10 at the later instant of its retrograde test: the
 // Sun of that instant first, then the body alone.
-std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Extended jd, Extended oblicuidad) {
+std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Extended jd) {
   const Sol sol = CalcularSol(fuente, jd, NutacionSimple(jd).longitud);
   if (cuerpo != chart::kPluton) return CalcularPlaneta(fuente, cuerpo, jd, sol).longitud;
-  const std::optional<Posicion> p = CalcularPluton(fuente, jd, sol, oblicuidad);
+  const std::optional<Posicion> p = CalcularPluton(fuente, jd, sol);
   if (!p) return std::nullopt;
   return p->longitud;
 }
@@ -147,24 +167,24 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::I
   for (int c = chart::kMercurio; c <= chart::kNeptuno; ++c) {
     const Posicion p = CalcularPlaneta(fuente, c, jd, sol);
     Guardar(cuerpos[c], p.longitud, p.latitud, p.distancia);
-    const Extended despues = *LongitudPosterior(fuente, c, jd + PasoRetrogradacion(c), oblicuidad);
+    const Extended despues = *LongitudPosterior(fuente, c, jd + PasoRetrogradacion(c));
     cuerpos[c].Retrogrado = EsRetrogrado(p.longitud, despues) ? 1 : 0;
   }
 
   ResultadoPosiciones resultado{sol.longitudVerdadera, sol.radio, {}};
   Guardar(cuerpos[chart::kPluton], 0, 0, 0);
-  resultado.sinPosicion.set(chart::kPluton);
-  if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol, oblicuidad)) {
-    Guardar(cuerpos[chart::kPluton], pluton->longitud, pluton->latitud, 0);
-    resultado.sinPosicion.reset(chart::kPluton);
+  if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol)) {
+    Guardar(cuerpos[chart::kPluton], pluton->longitud, pluton->latitud, pluton->distancia);
     // Near the end of the tables the later instant has no position: the
     // test then looks back from the instant instead.
     const Extended paso = PasoRetrogradacion(chart::kPluton);
-    if (const auto despues = LongitudPosterior(fuente, chart::kPluton, jd + paso, oblicuidad)) {
+    if (const auto despues = LongitudPosterior(fuente, chart::kPluton, jd + paso)) {
       cuerpos[chart::kPluton].Retrogrado = EsRetrogrado(pluton->longitud, *despues) ? 1 : 0;
-    } else if (const auto antes = LongitudPosterior(fuente, chart::kPluton, jd - paso, oblicuidad)) {
+    } else if (const auto antes = LongitudPosterior(fuente, chart::kPluton, jd - paso)) {
       cuerpos[chart::kPluton].Retrogrado = EsRetrogrado(*antes, pluton->longitud) ? 1 : 0;
     }
+  } else {
+    resultado.cuerposSinPosicion.push_back(chart::kPluton);
   }
 
   Guardar(cuerpos[chart::kNodo], NodoMedio(jd, nutacion), kLatitudNodo, 0);

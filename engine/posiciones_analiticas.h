@@ -6,7 +6,7 @@
 // abridged ELP-2000/82 of Meeus for the Moon, Pluto from its JPL-fitted
 // representations (pluton.h).
 
-#include <bitset>
+#include <vector>
 
 #include "base/extended.h"
 #include "chart/registros_carta.h"
@@ -14,24 +14,25 @@
 
 namespace caelumetra::engine {
 
-// The two values the chart computation reads after the positions.
+// The values the chart computation reads after the positions.
 struct ResultadoPosiciones {
   // Geometric longitude of the Sun plus the nutation in longitude, without
   // the FK5 and aberration terms (degrees; may reach 360 + dpsi).
   Extended longitudVerdaderaSol = 0;
   Extended radioVectorTierra = 0;  // AU
-  // Bodies the ephemeris has no position for at the instant (Pluto outside
-  // its tables): their fields are 0 and must not be used.
-  std::bitset<chart::kTamanoArreglo> sinPosicion;
+  // Bodies (chart indices) the ephemeris has no position for at the
+  // instant, left at longitude and latitude 0: Pluto outside its tables.
+  std::vector<int> cuerposSinPosicion;
 };
 
 // Fills entries 1..11 of `cuerpos` (resized to 13 when smaller; entry 12 is
 // the chart computation's): longitude, latitude, distance (AU; the Moon in
-// km; Pluto and the node 0), right ascension and declination with the true
+// km; the node 0), right ascension and declination with the true
 // obliquity `oblicuidad` (degrees), and the retrograde flag. `jd` is the
 // Julian day in ephemeris time; `fechaEfemerides`, the same instant as a
 // date-time value, is kept for the callers' signature. Pluto outside
-// 1549-12-21 .. 2100-01-24 gets longitude and latitude 0.
+// 5401 BC .. 5399 AD (pluton.h) gets longitude, latitude and distance 0 and
+// is listed in the result's cuerposSinPosicion.
 ResultadoPosiciones PosicionesAnaliticas(chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
                                          double fechaEfemerides);
 

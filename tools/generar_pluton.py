@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Generates the two Pluto tables of engine/data/ from a JPL-grade ephemeris:
+"""Generates the three Pluto tables of engine/data/ from a JPL-grade ephemeris:
 
   pluton_chebyshev.inc  1550-1750: 2283 consecutive intervals of 32 days from
                         JD 2287184.5 (TT); per interval 18 values, the
@@ -19,6 +19,17 @@
                         with frequencies found here by frequency analysis of
                         the ephemeris and every amplitude fitted by least
                         squares.
+  pluton_larga.inc      every other instant the ephemeris files cover,
+                        5401 BC - 5399 AD: 3852 consecutive intervals of 1024
+                        days from JD -251178.5 (TT); per interval 51 integers,
+                        the Chebyshev coefficients of degrees 0..16 of x, then
+                        y, then z (the same frame, kilometres, rounded). Each
+                        interval is the degree-16 truncation of the Chebyshev
+                        series of the ephemeris sampled at 40 nodes. Degree and
+                        length are set by the Sun's reflex motion about the
+                        barycentre, which heliocentric coordinates carry: its
+                        yearly term (about 0.03" at Pluto's distance) needs
+                        intervals of a few years to be followed.
 
 Source: DE431 through the compressed files of the Swiss Ephemeris (Debian
 packages libswe-dev and swe-standard-data, files in /usr/share/libswe/ephe),
@@ -29,10 +40,14 @@ library; the program never links it.
 Needs Debian's Python with numpy (as root):
     apt-get install libswe-dev swe-standard-data python3-numpy
 Usage:
-    /usr/bin/python3 tools/generar_pluton.py      (about a quarter of an hour)
-Writes into engine/data/ next to this tool's repository and prints the
-series' largest heliocentric error against the ephemeris over 1700-2100
-(a series that reaches 0.05" is not written).
+    /usr/bin/python3 tools/generar_pluton.py [chebyshev] [serie] [larga]
+Without arguments all three tables (about a quarter of an hour, nearly all
+of it the series; the long table alone takes a few minutes). Writes into
+engine/data/ next to this tool's repository and prints each table's largest
+error against the ephemeris; the series' over 1700-2100 (one that reaches
+0.05" is not written) and the long table's over its whole span, checked
+every 2 days, heliocentric and as seen from the Earth (one that reaches
+0.01" is not written).
 """
 
 import ctypes
@@ -57,6 +72,12 @@ PASO_AJUSTE = 2.0      # days between the samples of the fit
 PASO_CONTROL = 0.5     # days between the samples of the final check
 ERROR_MAXIMO = 0.05    # arc seconds, heliocentric
 
+# Long-range table: whole intervals inside what the files cover
+# (JD -251292.5 .. 3693385.3), centred.
+LARGA_INICIO, LARGA_DIAS, LARGA_INTERVALOS, LARGA_GRADO, LARGA_NODOS = -251178.5, 1024.0, 3852, 16, 40
+LARGA_PASO_CONTROL = 2.0   # days
+LARGA_ERROR_MAXIMO = 0.01  # arc seconds, heliocentric and geocentric
+
 SEG_RAD = 180 * 3600 / math.pi
 
 swe = ctypes.CDLL("libswe.so.2")
@@ -64,25 +85,25 @@ swe.swe_set_ephe_path(CARPETA_EFEMERIDES)
 swe.swe_calc.argtypes = [ctypes.c_double, ctypes.c_int, ctypes.c_int32,
                          ctypes.POINTER(ctypes.c_double), ctypes.c_char_p]
 swe.swe_calc.restype = ctypes.c_int32
-SE_PLUTO = 9
+SE_PLUTO, SE_EARTH = 9, 14
 SEFLG_SWIEPH, SEFLG_HELCTR, SEFLG_TRUEPOS, SEFLG_J2000 = 2, 8, 16, 32
 SEFLG_NONUT, SEFLG_NOGDEFL, SEFLG_NOABERR, SEFLG_EQUATORIAL, SEFLG_XYZ = 64, 512, 1024, 2048, 4096
 BANDERAS = (SEFLG_SWIEPH | SEFLG_HELCTR | SEFLG_TRUEPOS | SEFLG_J2000 | SEFLG_NONUT |
             SEFLG_NOGDEFL | SEFLG_NOABERR | SEFLG_EQUATORIAL | SEFLG_XYZ)
 
 
-def pluton_ua(jd):
-    """Heliocentric J2000 equatorial position of Pluto in AU at a JD (TT)."""
+def heliocentrico_ua(jd, cuerpo=SE_PLUTO):
+    """Heliocentric J2000 equatorial position of a body in AU at a JD (TT)."""
     xx = (ctypes.c_double * 6)()
     err = ctypes.create_string_buffer(256)
-    r = swe.swe_calc(float(jd), SE_PLUTO, BANDERAS, xx, err)
+    r = swe.swe_calc(float(jd), cuerpo, BANDERAS, xx, err)
     if r < 0 or not (r & SEFLG_SWIEPH):
         sys.exit("la efemeride no cubre JD %.1f: %s" % (jd, err.value.decode()))
     return np.array(xx[:3])
 
 
-def posiciones(jds):
-    return np.array([pluton_ua(t) for t in jds])
+def posiciones(jds, cuerpo=SE_PLUTO):
+    return np.array([heliocentrico_ua(t, cuerpo) for t in jds])
 
 
 # ---------------------------------------------------------------- Chebyshev
@@ -121,6 +142,56 @@ def escribir_chebyshev(ruta, filas, error):
         f.write("inline constexpr double kPlutonChebyshev[%d][18] = {\n" % CHEB_INTERVALOS)
         for fila in filas:
             f.write("    {" + ", ".join("%.17g" % v for v in fila) + "},\n")
+        f.write("};\n")
+
+
+# ---------------------------------------------------------------- long range
+
+def tabla_larga():
+    """Rounded coefficients (intervals x 51, km) and the largest errors of
+    the rounded table, heliocentric and geocentric, in arc seconds."""
+    k = np.arange(LARGA_NODOS)
+    angulos = np.pi * (k + 0.5) / LARGA_NODOS
+    base = np.cos(np.outer(np.arange(LARGA_GRADO + 1), angulos))
+    control = np.arange(0.0, LARGA_DIAS, LARGA_PASO_CONTROL)
+    filas, error_helio, error_geo = [], 0.0, 0.0
+    for n in range(LARGA_INTERVALOS):
+        inicio = LARGA_INICIO + LARGA_DIAS * n
+        valores = posiciones(inicio + (np.cos(angulos) + 1) * LARGA_DIAS / 2) * UA_KM
+        coef = 2.0 / LARGA_NODOS * base @ valores      # (grado + 1, 3)
+        coef[0] /= 2
+        coef = np.rint(coef)
+        filas.append(np.concatenate([coef[:, 0], coef[:, 1], coef[:, 2]]).astype(np.int64))
+        # Every LARGA_PASO_CONTROL days of the interval, its end included.
+        dias = np.append(control, LARGA_DIAS)
+        u = 2 * dias / LARGA_DIAS - 1
+        aprox = np.polynomial.chebyshev.chebvander(u, LARGA_GRADO) @ coef / UA_KM
+        exacto = posiciones(inicio + dias)
+        tierra = posiciones(inicio + dias, SE_EARTH)
+        desvio = np.linalg.norm(aprox - exacto, axis=1)
+        error_helio = max(error_helio, float(np.max(desvio / np.linalg.norm(exacto, axis=1))) * SEG_RAD)
+        error_geo = max(error_geo, float(np.max(desvio / np.linalg.norm(exacto - tierra, axis=1))) * SEG_RAD)
+        if n % 500 == 499:
+            print("%d intervalos: error maximo %.5f\" heliocentrico, %.5f\" geocentrico"
+                  % (n + 1, error_helio, error_geo), flush=True)
+    return filas, error_helio, error_geo
+
+
+def escribir_larga(ruta, filas, error_helio, error_geo):
+    valores = 3 * (LARGA_GRADO + 1)
+    with open(ruta, "w") as f:
+        f.write("// Generated by tools/generar_pluton.py - do not edit.\n")
+        f.write("// Source: DE431 (Swiss Ephemeris compressed files, Debian swe-standard-data),\n")
+        f.write("// geometric heliocentric Pluto, mean equator and equinox J2000, km (rounded).\n")
+        f.write("// %d intervals of %g days from JD %.1f (TT) to JD %.1f; per interval %d\n"
+                % (len(filas), LARGA_DIAS, LARGA_INICIO, LARGA_INICIO + LARGA_DIAS * len(filas), valores))
+        f.write("// values: Chebyshev coefficients of degrees 0..%d of x, then y, then z.\n" % LARGA_GRADO)
+        f.write("// Largest error against the ephemeris (every %g days): %.5f\" heliocentric,\n"
+                % (LARGA_PASO_CONTROL, error_helio))
+        f.write("// %.5f\" geocentric.\n\n" % error_geo)
+        f.write("inline constexpr std::int64_t kPlutonLarga[%d][%d] = {\n" % (len(filas), valores))
+        for fila in filas:
+            f.write("{" + ",".join("%d" % v for v in fila) + "},\n")
         f.write("};\n")
 
 
@@ -251,15 +322,28 @@ def escribir_serie(ruta, frecuencias, grados, coef, error):
 
 def main():
     datos = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "engine", "data")
-    filas, error_cheb = tabla_chebyshev()
-    escribir_chebyshev(os.path.join(datos, "pluton_chebyshev.inc"), filas, error_cheb)
-    print("pluton_chebyshev.inc: %d x 18, error maximo %.2g\"" % (len(filas), error_cheb))
-    _, frecuencias, grados, coef = serie_frecuencias()
-    error = control_serie(frecuencias, grados, coef)
-    print("pluton_serie.inc: error maximo %.4f\"" % error)
-    if error >= ERROR_MAXIMO:
-        sys.exit("la serie no alcanza %.2f\"" % ERROR_MAXIMO)
-    escribir_serie(os.path.join(datos, "pluton_serie.inc"), frecuencias, grados, coef, error)
+    tablas = sys.argv[1:] or ["chebyshev", "serie", "larga"]
+    desconocidas = set(tablas) - {"chebyshev", "serie", "larga"}
+    if desconocidas:
+        sys.exit("tablas desconocidas: %s (son chebyshev, serie, larga)" % ", ".join(sorted(desconocidas)))
+    if "chebyshev" in tablas:
+        filas, error_cheb = tabla_chebyshev()
+        escribir_chebyshev(os.path.join(datos, "pluton_chebyshev.inc"), filas, error_cheb)
+        print("pluton_chebyshev.inc: %d x 18, error maximo %.2g\"" % (len(filas), error_cheb))
+    if "serie" in tablas:
+        _, frecuencias, grados, coef = serie_frecuencias()
+        error = control_serie(frecuencias, grados, coef)
+        print("pluton_serie.inc: error maximo %.4f\"" % error)
+        if error >= ERROR_MAXIMO:
+            sys.exit("la serie no alcanza %.2f\"" % ERROR_MAXIMO)
+        escribir_serie(os.path.join(datos, "pluton_serie.inc"), frecuencias, grados, coef, error)
+    if "larga" in tablas:
+        filas, error_helio, error_geo = tabla_larga()
+        print("pluton_larga.inc: %d x %d, error maximo %.5f\" heliocentrico, %.5f\" geocentrico"
+              % (len(filas), 3 * (LARGA_GRADO + 1), error_helio, error_geo))
+        if max(error_helio, error_geo) >= LARGA_ERROR_MAXIMO:
+            sys.exit("la tabla larga no alcanza %.2f\"" % LARGA_ERROR_MAXIMO)
+        escribir_larga(os.path.join(datos, "pluton_larga.inc"), filas, error_helio, error_geo)
 
 
 if __name__ == "__main__":

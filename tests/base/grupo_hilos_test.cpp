@@ -84,10 +84,11 @@ TEST(GrupoHilos, LaExcepcionDeUnaTareaLlegaAlQueLlama) {
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(std::string(e.what()), "tarea 37");
     }
-    // Tasks are handed out in index order; after the failure only those
-    // already taken by other workers still run.
+    // Tasks are handed out in index order and none is handed out once the
+    // failure is known. With several workers, how many others run meanwhile
+    // depends on the scheduler; with one worker it is exact.
     EXPECT_GE(corridas.load(), 38u);
-    EXPECT_LT(corridas.load(), 38u + trabajadores);
+    if (trabajadores == 1) EXPECT_EQ(corridas.load(), 38u);
     // Every task failing still gives one exception, and the group keeps working.
     EXPECT_THROW(grupo.Ejecutar(100, [](std::size_t) { throw std::logic_error("todas"); }), std::logic_error);
     std::atomic<int> hechas{0};

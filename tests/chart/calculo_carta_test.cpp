@@ -78,12 +78,6 @@ TEST_F(CalculoCarta, CasasYCuerposContraLaReferencia) {
       double x[6];
       char error[256];
       swe_calc(carta.DiaJulianoEfemerides, k.swe, SEFLG_SWIEPH, x, error);
-      // Pluto is geometric in the program and referred to the mean equinox
-      // (no light time, aberration or nutation); it is then turned to the
-      // ecliptic with the true obliquity, which moves it up to about 3".
-      if (k.cuerpo == kPluton) {
-        swe_calc(carta.DiaJulianoEfemerides, k.swe, SEFLG_SWIEPH | SEFLG_TRUEPOS | SEFLG_NOABERR | SEFLG_NONUT, x, error);
-      }
       EXPECT_NEAR(Dif(double(carta.Planetas[k.cuerpo].Longitud), x[0]), 0, k.tolerancia * kSegundo) << k.cuerpo;
     }
   }

@@ -109,7 +109,7 @@ TEST(PosicionesAnaliticas, RellenaLosCuerposUnoAOnce) {
   EXPECT_EQ(cuerpos[chart::kSol].Retrogrado, 0);
   EXPECT_EQ(cuerpos[chart::kLuna].Retrogrado, 0);
   EXPECT_GT(cuerpos[chart::kLuna].Distancia, 350000);  // km
-  EXPECT_EQ(cuerpos[chart::kPluton].Distancia, 0);
+  EXPECT_GT(cuerpos[chart::kPluton].Distancia, 28);  // AU
   EXPECT_EQ(cuerpos[chart::kNodo].Distancia, 0);
   EXPECT_EQ(cuerpos[chart::kNodo].Latitud, 1e-12L);
 }
@@ -124,20 +124,24 @@ TEST(PosicionesAnaliticas, NodoSiempreRetrogrado) {
 }
 
 TEST(PosicionesAnaliticas, PlutonFueraDeSusTablas) {
-  // Before JD 2287184.5 and after 2488092.5 Pluto is left at 0, 0.
-  for (const Extended jd : {2287184.4L, 2488093.0L, 2000000.0L}) {
+  // Before JD -251178.5 and after 3693269.5 Pluto is left at 0, 0 and said
+  // to have no position.
+  for (const Extended jd : {-251179.0L, 3693270.0L, -1000000.0L}) {
     const Carta c = Calcular(jd);
     EXPECT_EQ(c.cuerpos[chart::kPluton].Longitud, 0) << double(jd);
     EXPECT_EQ(c.cuerpos[chart::kPluton].Latitud, 0) << double(jd);
     EXPECT_EQ(c.cuerpos[chart::kPluton].Retrogrado, 0) << double(jd);
+    EXPECT_EQ(c.resultado.cuerposSinPosicion, std::vector<int>{chart::kPluton}) << double(jd);
   }
-  // Inside, also at the first instant of the Chebyshev table and within
-  // the last retrograde step of the series, where the later instant has no
+  // Inside, also just beyond the 1550-2100 tables, and within the last
+  // retrograde step of the long one, where the later instant has no
   // position and the test looks back one step instead.
-  for (const Extended jd : {2287184.5L, 2488090.0L}) {
-    EXPECT_NE(Calcular(jd).cuerpos[chart::kPluton].Longitud, 0) << double(jd);
+  for (const Extended jd : {2287184.4L, 2488093.0L, 2000000.0L, 2287184.5L, 3693268.0L}) {
+    const Carta c = Calcular(jd);
+    EXPECT_NE(c.cuerpos[chart::kPluton].Longitud, 0) << double(jd);
+    EXPECT_TRUE(c.resultado.cuerposSinPosicion.empty()) << double(jd);
   }
-  const Extended fin = 2488090.0L;
+  const Extended fin = 3693268.0L;
   const Extended antes = Calcular(fin - PasoRetrogradacion(chart::kPluton)).cuerpos[chart::kPluton].Longitud;
   const Carta c = Calcular(fin);
   EXPECT_EQ(c.cuerpos[chart::kPluton].Retrogrado, EsRetrogrado(antes, c.cuerpos[chart::kPluton].Longitud) ? 1 : 0);

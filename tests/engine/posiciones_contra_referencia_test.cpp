@@ -15,11 +15,12 @@
 
 #include "base/angulos.h"
 #include "chart/registros_carta.h"
-#include "engine/coordenadas.h"
+#include "engine/aberracion.h"
+#include "engine/nutacion.h"
 #include "engine/oblicuidad.h"
 #include "engine/pluton.h"
 #include "engine/posiciones_analiticas.h"
-#include "engine/precesion_j2000_a_fecha.h"
+#include "engine/precesion.h"
 #include "engine/retrogradacion.h"
 
 namespace caelumetra::engine {
@@ -87,9 +88,8 @@ TEST(PosicionesContraReferencia, SolLunaPlanetasYNodo) {
 }
 
 TEST(PosicionesContraReferencia, RetrogradosComoLaReferencia) {
-  // The retrograde flag against the reference's own longitudes at the
-  // instant and one step later (apparent; for Pluto geometric, as the
-  // engine gives it). Where the reference moves less than 1" over the step
+  // The retrograde flag against the reference's own apparent longitudes at
+  // the instant and one step later. Where the reference moves less than 1" over the step
   // the two theories' small differences may decide, so those are left out.
   const int cuerpos[] = {chart::kMercurio, chart::kVenus,  chart::kMarte,   chart::kJupiter,
                          chart::kSaturno,  chart::kUrano,  chart::kNeptuno, chart::kPluton};
@@ -102,9 +102,8 @@ TEST(PosicionesContraReferencia, RetrogradosComoLaReferencia) {
     chart::InfoPlanetas p;
     PosicionesAnaliticas(p, Oblicuidad(jd), jd, 0.0);
     for (int k = 0; k < 8; ++k) {
-      const int banderas = cuerpos[k] == chart::kPluton ? SEFLG_TRUEPOS | SEFLG_NOABERR | SEFLG_NONUT : 0;
       const double paso = double(PasoRetrogradacion(cuerpos[k]));
-      const double movimiento = DiferenciaAngular(Swiss(jd + paso, se[k], banderas)[0], Swiss(jd, se[k], banderas)[0]);
+      const double movimiento = DiferenciaAngular(Swiss(jd + paso, se[k], 0)[0], Swiss(jd, se[k], 0)[0]);
       if (std::fabs(movimiento) < kSegundo) continue;
       EXPECT_EQ(p[cuerpos[k]].Retrogrado, movimiento < 0 ? 1 : 0) << cuerpos[k] << " " << jd;
       ++comprobados;
@@ -131,22 +130,26 @@ TEST(PosicionesContraReferencia, PlutonHeliocentrico) {
 }
 
 TEST(PosicionesContraReferencia, PlutonGeocentrico) {
-  // Pluto's reduction: the reference's geometric geocentric J2000 position
-  // carried through the same precession (IAU 1976) and the chart's
-  // obliquity, so that only the tables and the Sun vector are compared.
-  const int banderas = SEFLG_J2000 | SEFLG_EQUATORIAL | SEFLG_TRUEPOS | SEFLG_NONUT | SEFLG_NOABERR | SEFLG_NOGDEFL;
+  // Pluto's reduction: the reference's geocentric J2000 position with its
+  // light time (no aberration, no deflection) carried through the same
+  // precession, nutation and aberration steps, so that only the tables, the
+  // Sun vector and the light-time iteration are compared.
+  const int banderas = SEFLG_J2000 | SEFLG_EQUATORIAL | SEFLG_XYZ | SEFLG_NONUT | SEFLG_NOABERR | SEFLG_NOGDEFL;
   std::mt19937_64 azar(23);
   std::uniform_real_distribution<double> reparto(2305447.5, 2488069.5);
   for (int i = 0; i < 40; ++i) {
     const double jd = reparto(azar);
-    const Extended eps = Oblicuidad(jd);
     chart::InfoPlanetas cuerpos;
-    PosicionesAnaliticas(cuerpos, eps, jd, 0.0);
+    PosicionesAnaliticas(cuerpos, Oblicuidad(jd), jd, 0.0);
     const auto ref = Swiss(jd, SE_PLUTO, banderas);
-    const Ecuatoriales fecha = PrecesionJ2000AFecha(ref[0], ref[1], jd);
-    const Eclipticas e = EcuadorAEcliptica(eps, fecha.declinacion, fecha.ascensionRecta);
-    EXPECT_NEAR(DiferenciaAngular(cuerpos[chart::kPluton].Longitud, double(e.longitud)) / kSegundo, 0, 0.1) << jd;
-    EXPECT_NEAR(double(cuerpos[chart::kPluton].Latitud - e.latitud) / kSegundo, 0, 0.1) << jd;
+    const base::Matriz3 aEcliptica = base::Producto(base::RotacionX(OblicuidadMediaRigurosa(jd) * kGradosARadianes), MatrizPrecesion(jd));
+    const base::Vector3 e = base::Aplicar(aEcliptica, base::Vector3{ref[0], ref[1], ref[2]});
+    const Extended longitud = std::atan2(e[1], e[0]) * kRadianesAGrados;
+    const Extended latitud = std::atan2(e[2], std::hypot(e[0], e[1])) * kRadianesAGrados;
+    const PosicionEcliptica aparente = AberracionNutacion(longitud, latitud, NutacionSimple(jd).longitud,
+                                                          (jd - 2451545.0) / 36525, cuerpos[chart::kSol].Longitud);
+    EXPECT_NEAR(DiferenciaAngular(cuerpos[chart::kPluton].Longitud, double(aparente.longitud)) / kSegundo, 0, 0.05) << jd;
+    EXPECT_NEAR(double(cuerpos[chart::kPluton].Latitud - aparente.latitud) / kSegundo, 0, 0.05) << jd;
   }
 }
 
