@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/registros_carta.h"
+#include "database/registros_datos.h"
 
 namespace caelumetra::database {
 
@@ -14,6 +15,9 @@ namespace caelumetra::database {
 // only). False with the Spanish reason when the chart cannot be read, has no
 // birth date and time, or its place is missing.
 bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo, chart::TCartaData& carta,
+                          std::string& mensaje);
+// The same for a chart already read with the places of its file.
+bool CargarCartaDePersona(const TPersona& persona, const TAgeLocationList& lugares, chart::TCartaData& carta,
                           std::string& mensaje);
 
 }  // namespace caelumetra::database
