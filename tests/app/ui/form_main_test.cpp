@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -365,6 +367,19 @@ TEST_F(VentanaPrincipal, TextosDeQtEnEspanol) {
                    QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(caja.button(QMessageBox::Yes)->text().remove('&'), "Sí");
   EXPECT_EQ(caja.button(QMessageBox::No)->text().remove('&'), "No");
+  // The save dialog the program uses where the system offers none of its own.
+  QFileDialog dialogo(nullptr, "Crear nuevo archivo de cartas", carpeta.Ruta().string().c_str(), "Archivos CLM (*.clm)");
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  const auto* botones = dialogo.findChild<QDialogButtonBox*>();
+  ASSERT_NE(botones, nullptr);
+  EXPECT_EQ(botones->button(QDialogButtonBox::Cancel)->text().remove('&'), "Cancelar");
+  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
+  caja.show();
+  EXPECT_TRUE(caja.grab().save(CAELUMETRA_CAPTURAS "/pregunta_en_espanol.png"));
+  dialogo.resize(700, 400);
+  dialogo.show();
+  EXPECT_TRUE(dialogo.grab().save(CAELUMETRA_CAPTURAS "/dialogo_guardar_en_espanol.png"));
 }
 
 TEST_F(VentanaPrincipal, Teclado) {
