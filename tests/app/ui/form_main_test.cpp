@@ -438,7 +438,9 @@ TEST_F(VentanaPrincipal, CabeEnUnaPantallaDe1366x768) {
   v.resize(1366, 720);
   QApplication::processEvents();
   EXPECT_LE(v.height(), 720);
-  // The chart list shows several charts.
+  // Fitted as after the first show: the chart list shows several charts.
+  v.RestaurarPaneles();
+  QApplication::processEvents();
   QListWidget* lista = v.Cartas()->Lista();
   EXPECT_GE(lista->viewport()->height(), 5 * lista->sizeHintForRow(0));
   const QPoint abajo = lista->mapTo(&v, QPoint(0, lista->height()));
