@@ -20,9 +20,9 @@ struct EntradaListaCartas {
 };
 
 // Display names (NombreVisible) and ids of the charts, kept when they
-// contain the trimmed search text (case ignored), sorted
-// case-insensitively. When the file cannot be read the result carries "No se pudo
-// leer el archivo:", a line break and the reason.
+// contain the trimmed search text (case ignored), sorted case-insensitively.
+// When the file cannot be read the result carries "No se pudo leer el
+// archivo:", a line break and the reason.
 ResultadoDatos ListCharts(const std::filesystem::path& archivo, std::string_view busqueda,
                           std::vector<EntradaListaCartas>& cartas);
 std::vector<EntradaListaCartas> ListaDeCartas(const LineasDatos& lineas, std::string_view busqueda);
