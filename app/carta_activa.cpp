@@ -8,10 +8,13 @@
 #include "database/cargar_carta.h"
 #include "database/cartas.h"
 #include "database/lugares.h"
+#include "database/registros_datos.h"
 #include "timing/calcular_direcciones.h"
 
 namespace caelumetra::app {
 namespace {
+
+constexpr const char* kPersonaIlegible = "No se pudo leer la persona en el archivo de datos.";
 
 bool MismoMomento(const MomentoTransito& a, const MomentoTransito& b) {
   return std::fabs(a.tiempoUniversal - b.tiempoUniversal) < 1e-9 && a.latitud == b.latitud &&
@@ -35,15 +38,16 @@ void CartaActiva::CalcularTransito() {
   if (chart::CartaCalculada(calculo_.Natal)) timing::CalcularDirecciones(calculo_, true);
 }
 
-ResultadoCartaActiva CartaActiva::Cargar(const std::filesystem::path& archivo, std::int32_t id) {
+ResultadoCartaActiva CartaActiva::Cargar(const database::LineasDatos& lineas, std::int32_t id) {
   database::TAgeLocationList lugares;
+  database::CargarLugares(lineas, lugares);
   database::TPersona persona;
-  if (!database::LoadPlaces(archivo, lugares) || !database::ReadChart(archivo, id, lugares, persona)) return {};
+  if (!database::LeerPersona(lineas, id, lugares, persona)) return {false, kPersonaIlegible};
   CartaActiva anterior = *this;
   carta_ = database::CartaDePersona(id, persona);
   cargada_ = true;
   calculada_ = false;
-  ResultadoCartaActiva r = Calcular(archivo);
+  ResultadoCartaActiva r = CalcularNatal(persona, lugares);
   if (!r.ok) *this = std::move(anterior);
   return r;
 }
@@ -51,10 +55,21 @@ ResultadoCartaActiva CartaActiva::Cargar(const std::filesystem::path& archivo, s
 ResultadoCartaActiva CartaActiva::Calcular(const std::filesystem::path& archivo) {
   if (!cargada_) return {false, "Primero selecciona una carta (doble-clic en la lista)."};
   if (calculada_) return {true, {}};
+  const database::LecturaDatos lectura = database::LeerArchivoDatos(archivo);
+  if (!lectura.ok) return {false, lectura.mensaje};
+  database::TAgeLocationList lugares;
+  database::CargarLugares(lectura.lineas, lugares);
+  database::TPersona persona;
+  if (!database::LeerPersona(lectura.lineas, carta_.Id, lugares, persona)) return {false, kPersonaIlegible};
+  return CalcularNatal(persona, lugares);
+}
+
+ResultadoCartaActiva CartaActiva::CalcularNatal(const database::TPersona& persona,
+                                                const database::TAgeLocationList& lugares) {
   try {
     chart::TCartaData entrada;
     std::string mensaje;
-    if (!database::CargarCartaDeArchivo(carta_.Id, archivo, entrada, mensaje)) return {false, mensaje};
+    if (!database::CargarCartaDePersona(persona, lugares, entrada, mensaje)) return {false, mensaje};
     chart::CalcularCarta(entrada, calculo_.Natal);
     CalcularTransito();
   } catch (const std::exception& e) {
@@ -62,6 +77,18 @@ ResultadoCartaActiva CartaActiva::Calcular(const std::filesystem::path& archivo)
   }
   calculada_ = true;
   return {true, {}};
+}
+
+void CartaActiva::Descartar() {
+  timing::TCalculoCarta soloTransito;
+  soloTransito.MomentoTransito = calculo_.MomentoTransito;
+  soloTransito.Transito = calculo_.Transito;
+  soloTransito.LatitudTransito = calculo_.LatitudTransito;
+  soloTransito.LongitudTransito = calculo_.LongitudTransito;
+  calculo_ = soloTransito;
+  carta_ = {};
+  cargada_ = false;
+  calculada_ = false;
 }
 
 ResultadoCartaActiva CartaActiva::FijarMomentoTransito(const MomentoTransito& momento) {

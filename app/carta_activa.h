@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chart/registros_carta.h"
+#include "database/archivo_datos.h"
 #include "database/registros_datos.h"
 #include "timing/conjunto_calculo.h"
 
@@ -41,11 +42,15 @@ class CartaActiva {
   const chart::TCartaData& Transito() const { return calculo_.Transito; }
   const MomentoTransito& Momento() const { return momento_; }
 
-  // Makes chart `id` of the data file the active one and computes it; on
-  // any failure the previous chart and state stay.
-  ResultadoCartaActiva Cargar(const std::filesystem::path& archivo, std::int32_t id);
-  // Computes the active chart when not yet computed.
+  // Makes chart `id` of the data file's lines the active one and computes
+  // it; on any failure the previous chart and state stay.
+  ResultadoCartaActiva Cargar(const database::LineasDatos& lineas, std::int32_t id);
+  // Computes the active chart when not yet computed (reading the data file
+  // only then).
   ResultadoCartaActiva Calcular(const std::filesystem::path& archivo);
+  // No active chart any more (its chart left the data file): the natal and
+  // derived charts go, the transit chart of the present moment stays.
+  void Descartar();
   // A new transit moment and place; the transit chart and the directions
   // follow it.
   ResultadoCartaActiva FijarMomentoTransito(const MomentoTransito& momento);
@@ -59,6 +64,9 @@ class CartaActiva {
   // then the directions of a computed natal chart; the chart computation
   // may throw the JPL reader's errors.
   void CalcularTransito();
+  // Computes the natal chart of the stored chart, then the transit chart
+  // and the directions; the computed flag follows the outcome.
+  ResultadoCartaActiva CalcularNatal(const database::TPersona& persona, const database::TAgeLocationList& lugares);
 
   database::TCarta carta_;
   bool cargada_ = false;

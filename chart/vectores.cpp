@@ -121,4 +121,16 @@ bool VectorVisible(const RecVector& v, const FiltroVector& f) {
   return (f[kFiltroCuerpoCuspideVisible] && cuerpoVisible(cuerpo)) || f[kFiltroCuerpoCuspideTodos];
 }
 
+int ContarVectoresVisibles(const TCartaData& carta, bool ascensional, const MascaraAspectos& mascara,
+                           const FiltroVector& filtro, const RecTolerancias& tolerancias) {
+  if (!CartaCalculada(carta)) return 0;
+  const std::uint8_t marco = ascensional ? 1 : 0;
+  int cuenta = 0;
+  for (const RecVector& v :
+       CalcularVectores(carta.Planetas, carta.CasasEclipticas, carta.CasasAscensionales, mascara, tolerancias)) {
+    if (v.Marco == marco && VectorVisible(v, filtro)) ++cuenta;
+  }
+  return cuenta;
+}
+
 }  // namespace caelumetra::chart

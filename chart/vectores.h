@@ -53,4 +53,9 @@ inline constexpr int kFiltroCuspideCuspide = 40;
 
 bool VectorVisible(const RecVector& vector, const FiltroVector& filtro);
 
+// How many vectors of one frame of a computed chart the filter shows (0 for
+// a chart not computed): the count beside the filter.
+int ContarVectoresVisibles(const TCartaData& carta, bool ascensional, const MascaraAspectos& mascara,
+                           const FiltroVector& filtro, const RecTolerancias& tolerancias);
+
 }  // namespace caelumetra::chart

@@ -18,6 +18,13 @@ bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo,
     mensaje = "No se pudo leer la persona en el archivo de datos.";
     return false;
   }
+  return CargarCartaDePersona(persona, lugares, carta, mensaje);
+}
+
+bool CargarCartaDePersona(const TPersona& persona, const TAgeLocationList& lugares, chart::TCartaData& carta,
+                          std::string& mensaje) {
+  carta = chart::TCartaData{};
+  mensaje.clear();
   if (!persona.HasBirthData()) {
     mensaje = "La carta no tiene fecha/hora de nacimiento.";
     return false;

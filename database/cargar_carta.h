@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/registros_carta.h"
+#include "database/registros_datos.h"
 
 namespace caelumetra::database {
 
@@ -15,6 +16,9 @@ namespace caelumetra::database {
 // birth date and time, or its place is missing or cannot carry a chart
 // (chart::ErrorDeLatitud: a pole).
 bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo, chart::TCartaData& carta,
+                          std::string& mensaje);
+// The same for a chart already read with the places of its file.
+bool CargarCartaDePersona(const TPersona& persona, const TAgeLocationList& lugares, chart::TCartaData& carta,
                           std::string& mensaje);
 
 }  // namespace caelumetra::database

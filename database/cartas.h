@@ -19,13 +19,10 @@ struct EntradaListaCartas {
   std::int32_t Id = 0;
 };
 
-// "given name surname", or "Persona #id" when both are empty.
-std::string NombreParaLista(std::string_view nombre, std::string_view apellidos, std::int32_t id);
-
-// Display names and ids of the charts, kept when they contain the trimmed
-// search text (case ignored), sorted case-insensitively. Sets the current
-// data file. When the file cannot be read the result carries "No se pudo
-// leer el archivo:", a line break and the reason.
+// Display names (NombreVisible) and ids of the charts, kept when they
+// contain the trimmed search text (case ignored), sorted case-insensitively.
+// When the file cannot be read the result carries "No se pudo leer el
+// archivo:", a line break and the reason.
 ResultadoDatos ListCharts(const std::filesystem::path& archivo, std::string_view busqueda,
                           std::vector<EntradaListaCartas>& cartas);
 std::vector<EntradaListaCartas> ListaDeCartas(const LineasDatos& lineas, std::string_view busqueda);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "database/archivo_actual.h"
 #include "database/cartas.h"
 #include "database/comparacion_texto.h"
 #include "database/linea_datos.h"
+#include "database/nombre_carta.h"
 #include "database/texto_campo.h"
 
 namespace caelumetra::database {
@@ -16,12 +16,6 @@ constexpr std::size_t kCamposListables = 4;
 
 }  // namespace
 
-std::string NombreParaLista(std::string_view nombre, std::string_view apellidos, std::int32_t id) {
-  const std::string junto = std::string(RecortarBytes(nombre)) + " " + std::string(RecortarBytes(apellidos));
-  const std::string_view recortado = RecortarBytes(junto);
-  return recortado.empty() ? "Persona #" + std::to_string(id) : std::string(recortado);
-}
-
 std::vector<EntradaListaCartas> ListaDeCartas(const LineasDatos& lineas, std::string_view busqueda) {
   const std::string_view buscado = RecortarBytes(busqueda);
   std::vector<EntradaListaCartas> cartas;
@@ -30,7 +24,7 @@ std::vector<EntradaListaCartas> ListaDeCartas(const LineasDatos& lineas, std::st
     const auto campos = CamposDeLinea(linea);
     if (campos.size() < kCamposListables || !EsEntero(campos[1])) continue;
     const std::int32_t id = LeerEntero(campos[1], 0);
-    std::string nombre = NombreParaLista(TextoDeCampo(campos[2]), TextoDeCampo(campos[3]), id);
+    std::string nombre = NombreVisible(TextoDeCampo(campos[2]), TextoDeCampo(campos[3]), id);
     if (!buscado.empty() && !ContieneSinMayusculas(nombre, buscado)) continue;
     cartas.push_back({std::move(nombre), id});
   }
@@ -43,7 +37,6 @@ std::vector<EntradaListaCartas> ListaDeCartas(const LineasDatos& lineas, std::st
 ResultadoDatos ListCharts(const std::filesystem::path& archivo, std::string_view busqueda,
                           std::vector<EntradaListaCartas>& cartas) {
   cartas.clear();
-  FijarArchivoDatosActual(archivo);
   const LecturaDatos lectura = LeerArchivoDatos(archivo);
   if (!lectura.ok) return {false, "No se pudo leer el archivo:\n" + lectura.mensaje};
   cartas = ListaDeCartas(lectura.lineas, busqueda);

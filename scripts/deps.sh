@@ -21,6 +21,8 @@ paquetes=(
   python3-numpy
   # looking at PDFs and windows in tests and by hand
   poppler-utils xvfb xauth
+  # Qt's own Spanish texts for its stock buttons and dialogs
+  qt6-translations-l10n
 )
 
 faltan=()

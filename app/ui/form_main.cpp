@@ -5,38 +5,32 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <algorithm>
 
-#include "app/archivo_inicial.h"
 #include "app/ui/iconos_barra.h"
 #include "app/ui/pagina_cartas.h"
 #include "app/ui/presentacion.h"
 #include "app/ui/tabla_carta.h"
 #include "app/ui/ventana_filtro.h"
-#include "chart/tipos_vector.h"
 #include "base/fecha_hora.h"
-#include "chart/tolerancias.h"
 #include "chart/ui/dialogo_tolerancias.h"
-#include "chart/vectores.h"
-#include "database/archivo_actual.h"
-#include "database/archivo_datos.h"
-#include "database/cartas.h"
-#include "database/lugares.h"
 #include "database/respaldo.h"
-#include "engine/efemerides_instaladas.h"
 #include "platform/carpeta_programa.h"
 #include "platform/configuracion.h"
-#include "platform/rutas.h"
 #include "platform/ui/dialogos.h"
+#include "timing/marcos_rueda.h"
+#include "timing/ui/controlador_progresiones.h"
 #include "timing/ui/listado_progresiones.h"
 
 #ifndef CAELUMETRA_BUILD
@@ -47,6 +41,7 @@ namespace caelumetra::app::ui {
 namespace {
 
 using platform::ui::DialogosActuales;
+using platform::ui::EntradaMenu;
 using platform::ui::PeticionArchivo;
 
 const QString kTitulo = "Caelumetra";
@@ -57,134 +52,109 @@ std::filesystem::path RutaQ(const QString& texto) { return std::filesystem::path
 
 QString CarpetaProgramaQ() { return QRuta(platform::CarpetaPrograma()); }
 
-// Runs a command that takes no argument when the action fires.
-template <typename Receptor, typename Metodo>
-QAction* Entrada(QMenu* menu, const QString& caption, Receptor* receptor, Metodo metodo) {
-  QAction* a = menu->addAction(caption);
-  QObject::connect(a, &QAction::triggered, receptor, metodo);
-  return a;
-}
-
-// An entry whose window belongs to a part of the program not built yet:
-// present with its caption, not available.
-QAction* EntradaPendiente(QMenu* menu, const QString& caption) {
-  QAction* a = menu->addAction(caption);
-  a->setEnabled(false);
-  return a;
-}
+// The menus in the bar; the letters after "&" are all different, so each
+// Alt+letter opens one menu.
+const QString kArchivos = "&Archivos";
+const QString kLugares = "&Lugares Geograficos";
+const QString kCartas = "&Cartas";
+const QString kHerramientas = "&Herramientas";
+const QString kReportes = "&Reportes";
+const QString kConfiguracion = "Con&figuracion";
+const QString kOtros = "&Otros";
 
 }  // namespace
 
-// "Natal Ascensional", "Transito Ascensional" and "Radix Transcurrido" are
-// shown in the ascensional frame, every other entry in the ecliptic one.
-bool MarcoAscensional(int entrada) { return entrada == 1 || entrada == 3 || entrada == 8; }
-
 QStringList EntradasRueda() {
-  return {"Natal Ecliptica",          "Natal Ascensional",           "Transito Ecliptico",
-          "Transito Ascensional",     "Direccion Primaria Directa",  "Direccion Primaria Conversa",
-          "Direccion Secundaria",     "Arco Solar",                  "Radix Transcurrido"};
+  QStringList entradas;
+  for (const timing::DatosMarcoRueda& m : timing::MarcosRueda()) entradas << m.leyenda;
+  return entradas;
 }
 
 TFormMain::TFormMain(const std::filesystem::path& archivoDatos, QWidget* padre)
-    : QMainWindow(padre), carta_(base::FechaHoraUniversalActual()), tolerancias_(chart::ToleranciasPorDefecto()) {
+    : QMainWindow(padre), sesion_(base::FechaHoraUniversalActual()) {
   setObjectName("TFormMain");
   setWindowIcon(IconoDibujado(DibujoIcono::Horoscopo));
   QApplication::setWindowIcon(windowIcon());
-  platform::ArchivoIni ini = platform::AbrirConfiguracion();
-  archivoDatos_ = ElegirArchivoDatosInicial(ini, platform::CarpetaPrograma(), archivoDatos);
-  ini.Guardar();  // a settings file that cannot be written is ignored
-  database::FijarArchivoDatosActual(archivoDatos_);
+  const ResultadoSesion inicio = sesion_.Iniciar(platform::CarpetaPrograma(), archivoDatos);
 
-  CrearMenus();
+  platform::ui::CrearMenus(menuBar(), TablaMenus());
   addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(CrearBarraBotones()));
   CrearDocks();
   CrearVistas();
-  RellenarCartas(-1);
+  RellenarCartas();
   ruedaInterna_->setCurrentIndex(0);
-  LeerConfiguracion();
+  sesion_.LeerConfiguracion();
   // The chart of the start moment is the transit chart until another moment
   // comes; should it fail (a damaged JPL file) the window opens without it.
-  carta_.FijarMomentoTransito(carta_.Momento());
+  sesion_.FijarMomentoTransito(sesion_.Activa().Momento());
   RefreshViews();
   ActualizarLeyenda();
   setWindowState(windowState() | Qt::WindowMaximized);
+  Avisar(inicio);
 }
 
-TFormMain::~TFormMain() { engine::VaciarEfemerides(); }
+TFormMain::~TFormMain() { sesion_.LiberarEfemerides(); }
 
-void TFormMain::LeerConfiguracion() {
-  platform::ArchivoIni ini = platform::AbrirConfiguracion();
-  preferenciasHora_ = chart::PreferenciasHora::Leer(ini);
-  engine::CargarEfemerides();
-  chart::CargarTolerancias(ini, tolerancias_);
-  chart::GuardarTolerancias(ini, tolerancias_);
-  ini.Guardar();
-}
-
-void TFormMain::CrearMenus() {
-  QMenu* archivos = menuBar()->addMenu("&Archivos");
-  Entrada(archivos, "Crear Archivo de Datos", this, &TFormMain::CrearArchivo);
-  Entrada(archivos, "Abrir Archivo de Datos", this, &TFormMain::AbrirArchivo);
-  Entrada(archivos, "Realizar respaldo Archivo de Datos", this, &TFormMain::RespaldarArchivo);
-  Entrada(archivos, "Migrar archivos de datos de otros", this, &TFormMain::MigrarArchivo);
-
-  QMenu* lugares = menuBar()->addMenu("&Lugares Geograficos");
-  for (const char* c : {"Crear Pais", "Modificar Pais", "Borrar Pais"}) EntradaPendiente(lugares, c);
-  lugares->addSeparator();
-  for (const char* c : {"Crear Lugar Geografico", "Modificar Lugar Geografico", "Borrar Lugar Geografico"}) {
-    EntradaPendiente(lugares, c);
+std::vector<EntradaMenu> TFormMain::TablaMenus() {
+  std::vector<EntradaMenu> t = {
+      {kArchivos, "Crear Archivo de Datos", [this] { CrearArchivo(); }},
+      {kArchivos, "Abrir Archivo de Datos", [this] { AbrirArchivo(); }, QKeySequence::Open},
+      {kArchivos, "Realizar respaldo Archivo de Datos", [this] { RespaldarArchivo(); }},
+      {kArchivos, "Migrar archivos de datos de otros", [this] { MigrarArchivo(); }},
+  };
+  for (const char* c : {"Crear Pais", "Modificar Pais", "Borrar Pais", "", "Crear Lugar Geografico",
+                        "Modificar Lugar Geografico", "Borrar Lugar Geografico"}) {
+    t.push_back({kLugares, c, {}});
   }
-
-  QMenu* cartas = menuBar()->addMenu("&Cartas");
-  EntradaPendiente(cartas, "Crear Carta");
-  EntradaPendiente(cartas, "Modificar Carta");
-  Entrada(cartas, "Eliminar Carta", this, &TFormMain::EliminarCarta);
-  Entrada(cartas, "Buscar Carta", this, &TFormMain::BuscarCarta);
-  cartas->addSeparator();
-  Entrada(cartas, "Imprimir Carta", this,
-          [this] { DialogosActuales().Informacion(this, kTitulo, "En Desarrollo: Imprimir Carta"); });
-  Entrada(cartas, "Carta Simple", this, &TFormMain::RuedaSimple);
-  Entrada(cartas, "Carta Doble", this, &TFormMain::RuedaDoble);
-
-  QMenu* herramientas = menuBar()->addMenu("&Herramientas");
-  EntradaPendiente(herramientas, "Ir a Mapa");
-  EntradaPendiente(herramientas, "Agenda Astrologica");
-  herramientas->addSeparator();
-  EntradaPendiente(herramientas, "Revolucion Solar Geometrica");
+  t.insert(t.end(), {
+      {kCartas, "Crear Carta", {}},
+      {kCartas, "Modificar Carta", {}},
+      {kCartas, "Eliminar Carta", [this] { EliminarCarta(); }},
+      {kCartas, "Buscar Carta", [this] { BuscarCarta(); }, QKeySequence::Find},
+      {kCartas, "", {}},
+      {kCartas, "Imprimir Carta",
+       [this] { DialogosActuales().Informacion(this, kTitulo, "En Desarrollo: Imprimir Carta"); }},
+      {kCartas, "Carta Simple", [this] { RuedaSimple(); }},
+      {kCartas, "Carta Doble", [this] { RuedaDoble(); }},
+      {kHerramientas, "Ir a Mapa", {}},
+      {kHerramientas, "Agenda Astrologica", {}},
+      {kHerramientas, "", {}},
+      {kHerramientas, "Revolucion Solar Geometrica", {}},
+  });
   for (const char* c : {"Retorno de Mercurio Geometrico", "Retorno de Venus Geometrico", "Retorno de Marte Geometrico",
                         "Retorno de Jupiter Geometrico", "Retorno de Saturno Geometrico", "Retorno Lunar Geometrico",
-                        "Retorno del Nodo Geometrico"}) {
-    EntradaPendiente(herramientas, c);
+                        "Retorno del Nodo Geometrico", "Lunaciones (Luna Nueva/Llena)"}) {
+    t.push_back({kHerramientas, c, {}});
   }
-  EntradaPendiente(herramientas, "Lunaciones (Luna Nueva/Llena)");
   // The method's tools stay hidden: nothing shows them again.
-  QAction* separador = herramientas->addSeparator();
-  QAction* asistente = herramientas->addAction("Asistente Astrológico (Sistema ZK)");
-  QMenu* polich = herramientas->addMenu("Calculos Polich/Page");
+  t.push_back({kHerramientas, "", {}, {}, false});
+  t.push_back({kHerramientas, "Asistente Astrológico (Sistema ZK)", {}, {}, false});
   for (const char* c : {"Rectificacion Topocentrica", "Prediccion - Transitos Ascensionales",
                         "Radix Transcurrido - Revolucion Solar"}) {
-    polich->addAction(c)->setVisible(false);
+    t.push_back({kHerramientas, c, {}, {}, false, "Calculos Polich/Page"});
   }
-  QAction* rectificacion = herramientas->addAction("Rectificacion asistida (DP)...");
-  QAction* prompt = herramientas->addAction("Generar prompt de interpretacion (IA)...");
-  for (QAction* oculta : {separador, asistente, polich->menuAction(), rectificacion, prompt}) oculta->setVisible(false);
-
-  QMenu* reportes = menuBar()->addMenu("&Reportes");
-  for (const char* c : {"Speculum", "Regencias / Ocupancias", "Control por Dispositores"}) EntradaPendiente(reportes, c);
-  Entrada(reportes, "Listado de Progresiones", this, &TFormMain::MostrarProgresiones);
-  for (const char* c : {"Tabla de Vectores", "Efemerides por Mes / Año"}) EntradaPendiente(reportes, c);
-  reportes->addAction("Panel de listados")->setVisible(false);
-
-  QMenu* configuracion = menuBar()->addMenu("&Configuracion");
-  EntradaPendiente(configuracion, "Ajustes Generales");
-  Entrada(configuracion, "Tolerancias de Vectores", this, &TFormMain::EditarTolerancias);
-  EntradaPendiente(configuracion, "Descargar efemerides JPL/NASA");
-  EntradaPendiente(configuracion, "Buscar actualizaciones");
-
-  QMenu* otros = menuBar()->addMenu("&Otros");
-  Entrada(otros, "Acerca de Caelumetra", this, &TFormMain::AcercaDe);
-  Entrada(otros, "Restaurar paneles (Filtro/Datos)", this, &TFormMain::RestaurarPaneles);
-  Entrada(otros, "Salir de Caelumetra", this, &QWidget::close);
+  t.push_back({kHerramientas, "Rectificacion asistida (DP)...", {}, {}, false});
+  t.push_back({kHerramientas, "Generar prompt de interpretacion (IA)...", {}, {}, false});
+  for (const char* c : {"Speculum", "Regencias / Ocupancias", "Control por Dispositores"}) t.push_back({kReportes, c, {}});
+  t.push_back({kReportes, "Listado de Progresiones", [this] { MostrarListado(progresiones_->Vista()); }});
+  for (const char* c : {"Tabla de Vectores", "Efemerides por Mes / Año"}) t.push_back({kReportes, c, {}});
+  t.push_back({kReportes, "Panel de listados", {}, {}, false});
+  t.insert(t.end(), {
+      {kConfiguracion, "Ajustes Generales", {}},
+      {kConfiguracion, "Tolerancias de Vectores",
+       [this] {
+         chart::RecTolerancias tolerancias = sesion_.Tolerancias();
+         if (!chart::ui::EditarTolerancias(this, tolerancias)) return;
+         sesion_.FijarTolerancias(tolerancias);
+         RefreshViews();
+       }},
+      {kConfiguracion, "Descargar efemerides JPL/NASA", {}},
+      {kConfiguracion, "Buscar actualizaciones", {}},
+      {kOtros, "Acerca de Caelumetra", [this] { AcercaDe(); }},
+      {kOtros, "Restaurar paneles (Filtro/Datos)", [this] { RestaurarPaneles(); }},
+      {kOtros, "Salir de Caelumetra", [this] { close(); }, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+  });
+  return t;
 }
 
 QWidget* TFormMain::CrearBarraBotones() {
@@ -227,11 +197,17 @@ QWidget* TFormMain::CrearBarraBotones() {
   connect(botones_["sbsRuedaInt"], &QToolButton::clicked, this, &TFormMain::RuedaSimple);
   connect(botones_["sbsRuedaDoble"], &QToolButton::clicked, this, &TFormMain::RuedaDoble);
   connect(botones_["sbsPrinter"], &QToolButton::clicked, this, &TFormMain::Imprimir);
-  connect(botones_["sbsProgresiones"], &QToolButton::clicked, this, &TFormMain::MostrarProgresiones);
+  connect(botones_["sbsProgresiones"], &QToolButton::clicked, this,
+          [this] { MostrarListado(progresiones_->Vista()); });
   for (const char* pendiente : {"sbsAgenda", "sbsSpeculum", "sbsMatriz", "sbsRegencias",
                                 "sbsDispositores", "sbsEfemerides", "sbsRevSolar", "sbsSetup"}) {
     botones_[pendiente]->setEnabled(false);
   }
+  // Ctrl+P is the print button's.
+  auto* imprimir = new QAction("Imprimir", this);
+  imprimir->setShortcut(QKeySequence::Print);
+  connect(imprimir, &QAction::triggered, this, &TFormMain::Imprimir);
+  addAction(imprimir);
 
   barra->addSeparator();
   ruedaInterna_ = new QComboBox(barra);
@@ -239,7 +215,7 @@ QWidget* TFormMain::CrearBarraBotones() {
   ruedaExterna_ = new QComboBox(barra);
   ruedaExterna_->setObjectName("cmbRuedaExterna");
   for (QComboBox* c : {ruedaInterna_, ruedaExterna_}) c->addItems(EntradasRueda());
-  ruedaExterna_->setCurrentIndex(2);
+  ruedaExterna_->setCurrentIndex(static_cast<int>(timing::MarcoRueda::TransitoEcliptico));
   auto* intercambiar = new QToolButton(barra);
   intercambiar->setObjectName("sbsIntercambiar");
   intercambiar->setText("< >");
@@ -258,13 +234,22 @@ QWidget* TFormMain::CrearBarraBotones() {
 
 void TFormMain::CrearDocks() {
   filtro_ = new TWFiltro(this);
+  // On a small screen "Filtro" scrolls instead of pushing "Datos" and the
+  // chart list off the screen.
+  auto* desplazable = new QScrollArea(this);
+  desplazable->setObjectName("sbFiltro");
+  desplazable->setWidget(filtro_);
+  desplazable->setWidgetResizable(true);
+  desplazable->setFrameShape(QFrame::NoFrame);
+  desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  desplazable->setMinimumWidth(filtro_->sizeHint().width() + desplazable->verticalScrollBar()->sizeHint().width());
   dockFiltro_ = new QDockWidget("Filtro", this);
   dockFiltro_->setObjectName("TWFiltro");
-  dockFiltro_->setWidget(filtro_);
+  dockFiltro_->setWidget(desplazable);
   connect(filtro_, &TWFiltro::FiltroCambiado, this, &TFormMain::RefreshViews);
 
   auto* paginas = new QTabWidget(this);
-  cartas_ = new TCartasCrud(paginas);
+  cartas_ = new TCartasCrud(sesion_, paginas);
   paginas->addTab(cartas_, "Listado de Cartas");
   dockDatos_ = new QDockWidget("Datos", this);
   dockDatos_->setObjectName("TWDatos");
@@ -297,95 +282,84 @@ void TFormMain::CrearVistas() {
   vistas_->addTab(paginaRueda_, "Rueda");
   listados_ = new QTabWidget(vistas_);
   listados_->setObjectName("pcListados");
-  progresiones_ = new timing::ui::ListadoProgresiones(listados_);
-  listados_->addTab(progresiones_, "Listado de Progresiones");
+  progresiones_ = std::make_unique<timing::ui::ControladorProgresiones>(listados_);
+  listados_->addTab(progresiones_->Vista(), "Listado de Progresiones");
   vistas_->addTab(listados_, "Listados");
   setCentralWidget(vistas_);
   connect(vistas_, &QTabWidget::currentChanged, this, &TFormMain::RefrescarListados);
+  connect(listados_, &QTabWidget::currentChanged, this, &TFormMain::RefrescarListados);
 }
+
+timing::ui::ListadoProgresiones* TFormMain::Progresiones() const { return progresiones_->Vista(); }
 
 QToolButton* TFormMain::Boton(const QString& nombre) const {
   const auto it = botones_.find(nombre);
   return it == botones_.end() ? nullptr : it->second;
 }
 
-QAction* TFormMain::Accion(const QString& caption) const {
-  for (QAction* menu : menuBar()->actions()) {
-    if (menu->menu() == nullptr) continue;
-    const QList<QAction*> acciones = menu->menu()->actions();
-    for (QAction* a : acciones) {
-      if (a->text() == caption) return a;
-      if (a->menu() != nullptr) {
-        for (QAction* b : a->menu()->actions()) {
-          if (b->text() == caption) return b;
-        }
-      }
-    }
-  }
-  return nullptr;
-}
+QAction* TFormMain::Accion(const QString& caption) const { return platform::ui::BuscarAccion(menuBar(), caption); }
 
 QString TFormMain::Leyenda() const {
   QString texto = QString("Caelumetra 2.0 [Build %1]").arg(CAELUMETRA_BUILD);
-  if (!archivoDatos_.empty()) texto += " [" + QRuta(archivoDatos_.stem()) + "]";
-  return texto + QTexto(engine::EfemeridesInstaladas()->TextoRangoCorto());
+  if (!DataFilePath().empty()) texto += " [" + QRuta(DataFilePath().stem()) + "]";
+  return texto + QTexto(sesion_.TextoEfemerides());
 }
 
 void TFormMain::ActualizarLeyenda() { setWindowTitle(Leyenda()); }
 
-void TFormMain::UsarArchivoDatos(const std::filesystem::path& archivo) {
-  archivoDatos_ = archivo;
-  database::FijarArchivoDatosActual(archivo);
-  RellenarCartas(-1);
-  platform::ArchivoIni ini = platform::AbrirConfiguracion();
-  platform::ConfiguracionArchivos::Escribir(ini, platform::TextoRuta(archivo));
-  ini.Guardar();
-  ActualizarLeyenda();
+void TFormMain::Avisar(const ResultadoSesion& r) {
+  if (!r.ok && !r.mensaje.empty()) DialogosActuales().Aviso(this, kTitulo, QTexto(r.mensaje));
 }
 
-void TFormMain::RellenarCartas(int seleccion) {
-  cartas_->Rellenar(archivoDatos_);
-  if (seleccion >= 0) cartas_->Seleccionar(seleccion);
+void TFormMain::RellenarCartas() {
+  QString error;
+  if (!cartas_->Rellenar(&error)) DialogosActuales().Aviso(this, kTitulo, error);
 }
 
 void TFormMain::AbrirArchivo() {
   PeticionArchivo p{"Abrir archivo de cartas", "Archivos CLM (*.clm);;Todos (*.*)", CarpetaProgramaQ(),
                     "BaseDatosCaelumetra.clm", "clm"};
   const QString ruta = DialogosActuales().AbrirArchivo(this, p);
-  if (!ruta.isEmpty()) UsarArchivoDatos(RutaQ(ruta));
+  if (ruta.isEmpty()) return;
+  const ResultadoSesion r = sesion_.AbrirArchivoDatos(RutaQ(ruta));
+  Avisar(r);
+  if (!r.ok) return;
+  RellenarCartas();
+  ActualizarLeyenda();
 }
 
 void TFormMain::CrearArchivo() {
   PeticionArchivo p{"Crear nuevo archivo de cartas", "Archivos CLM (*.clm)", CarpetaProgramaQ(), "Nuevo.clm", "clm"};
+  // The question comes below, about the name with its extension.
+  p.confirmarReemplazo = false;
   const QString ruta = DialogosActuales().GuardarArchivo(this, p);
   if (ruta.isEmpty()) return;
-  // The user confirmed the name in the save dialog, replacement included.
   const std::filesystem::path archivo = RutaQ(ruta);
-  std::error_code ec;
-  if (std::filesystem::exists(archivo, ec)) {
-    const database::ResultadoDatos vaciado = database::SaveDataFile(archivo, {});
-    if (!vaciado.ok) {
-      DialogosActuales().Aviso(this, kTitulo, QTexto(vaciado.mensaje));
-      return;
-    }
-  } else if (const database::ResultadoDatos r = database::CrearArchivoDatos(archivo); !r.ok) {
-    DialogosActuales().Aviso(this, kTitulo, QTexto(r.mensaje));
-    return;
+  bool reemplazar = false;
+  if (sesion_.DestinoNuevo(archivo) == database::DestinoArchivoNuevo::Existe) {
+    reemplazar = DialogosActuales().Confirmar(
+        this, kTitulo, "Ya existe el archivo " + QRuta(archivo) + ".\n¿Desea reemplazarlo por un archivo de datos vacío?");
+    if (!reemplazar) return;
   }
-  UsarArchivoDatos(archivo);
+  const ResultadoSesion r = sesion_.CrearArchivoDatos(archivo, reemplazar);
+  Avisar(r);
+  if (!r.ok) return;
+  cartas_->Busqueda()->clear();
+  RellenarCartas();
+  ActualizarLeyenda();
 }
 
 void TFormMain::RespaldarArchivo() {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(archivoDatos_, ec)) {
+  if (!std::filesystem::is_regular_file(DataFilePath(), ec)) {
     DialogosActuales().Aviso(this, kTitulo, "El archivo de datos no existe aun (sin datos guardados)");
     return;
   }
-  PeticionArchivo p{"Guardar respaldo como", "Archivos CLM (*.clm)", QRuta(archivoDatos_.parent_path()),
-                    QTexto(database::BackupFileName(archivoDatos_)), "clm"};
+  PeticionArchivo p{"Guardar respaldo como", "Archivos CLM (*.clm)", QRuta(DataFilePath().parent_path()),
+                    QTexto(database::BackupFileName(DataFilePath())), "clm"};
   const QString ruta = DialogosActuales().GuardarArchivo(this, p);
   if (ruta.isEmpty()) return;
-  const database::ResultadoCopia r = database::HacerRespaldo(archivoDatos_, RutaQ(ruta));
+  const database::ResultadoCopia r = database::HacerRespaldo(DataFilePath(), RutaQ(ruta));
   if (r.ok) {
     DialogosActuales().Informacion(this, kTitulo, "Respaldo guardado: " + QRuta(r.archivo.filename()));
   } else {
@@ -411,19 +385,14 @@ void TFormMain::MigrarArchivo() {
 void TFormMain::EliminarCarta() {
   const int id = cartas_->IdSeleccionada();
   if (id < 0) return;
-  QString nombre;
-  database::TAgeLocationList lugares;
-  database::TPersona persona;
-  if (database::LoadPlaces(archivoDatos_, lugares) && database::ReadChart(archivoDatos_, id, lugares, persona)) {
-    nombre = QTexto(persona.Nombre + " " + persona.Apellidos).trimmed();
-  }
-  if (nombre.isEmpty()) nombre = QString("Carta #%1").arg(id);
-  if (!DialogosActuales().Confirmar(this, kTitulo, "¿Eliminar " + nombre + "?")) return;
-  if (database::DeleteChart(archivoDatos_, id)) {
-    RellenarCartas(-1);
-  } else {
-    DialogosActuales().Aviso(this, kTitulo, "No se pudo eliminar la carta del archivo.");
-  }
+  // The question names the chart as the list shows it.
+  if (!DialogosActuales().Confirmar(this, kTitulo, "¿Eliminar " + cartas_->NombreSeleccionado() + "?")) return;
+  const ResultadoSesion r = sesion_.EliminarCarta(id);
+  Avisar(r);
+  if (!r.ok) return;
+  RellenarCartas();
+  RefreshViews();
+  ActualizarLeyenda();
 }
 
 void TFormMain::BuscarCarta() {
@@ -433,91 +402,58 @@ void TFormMain::BuscarCarta() {
 }
 
 bool TFormMain::LoadActiveChart(int id) {
-  const ResultadoCartaActiva r = carta_.Cargar(archivoDatos_, id);
-  if (!r.ok && !r.mensaje.empty()) DialogosActuales().Aviso(this, kTitulo, QTexto(r.mensaje));
+  const ResultadoSesion r = sesion_.CargarCarta(id);
+  Avisar(r);
+  cartas_->MarcarActiva();
   RefreshViews();
   ActualizarLeyenda();
   return r.ok;
 }
 
 bool TFormMain::ComputeActiveChart() {
-  const ResultadoCartaActiva r = carta_.Calcular(archivoDatos_);
+  const ResultadoSesion r = sesion_.CalcularCarta();
   if (!r.ok) DialogosActuales().Aviso(this, kTitulo, QTexto(r.mensaje));
   return r.ok;
 }
 
 void TFormMain::SetTransitMoment(double tiempoUniversal, double latitud, double longitud) {
-  const ResultadoCartaActiva r = carta_.FijarMomentoTransito({tiempoUniversal, latitud, longitud});
-  if (!r.ok) DialogosActuales().Aviso(this, kTitulo, QTexto(r.mensaje));
+  Avisar(sesion_.FijarMomentoTransito({tiempoUniversal, latitud, longitud}));
   RefreshViews();
 }
 
-const chart::TCartaData* TFormMain::CartaDeRueda(int indice) const {
-  const timing::TCalculoCarta& c = carta_.Calculo();
-  if (indice == 2 || indice == 3) return &c.Transito;
-  if (!carta_.Calculada()) return nullptr;
-  switch (indice) {
-    case 0:
-    case 1: return &c.Natal;
-    case 4: return &c.DirPrimariaDirecta;
-    case 5: return &c.DirPrimariaConversa;
-    case 6: return &c.DirSecundaria;
-    case 7: return &c.ArcoSolar;
-    case 8: return &c.RadixTranscurrido;
-    default: return nullptr;
-  }
-}
-
 void TFormMain::RefrescarListados() {
-  if (vistas_->currentWidget() != listados_) return;
-  if (!carta_.Calculada()) {
-    progresiones_->Limpiar();
-    return;
-  }
-  try {
-    progresiones_->Mostrar(carta_.Calculo(), carta_.Carta().Nombre + " " + carta_.Carta().Apellidos);
-  } catch (const std::exception& e) {
-    DialogosActuales().Aviso(this, kTitulo, QTexto(std::string("Error en el calculo: ") + e.what()));
-  }
+  if (vistas_->currentWidget() != listados_ || listados_->currentWidget() != progresiones_->Vista()) return;
+  const CartaActiva& activa = sesion_.Activa();
+  const std::string error =
+      progresiones_->Refrescar(activa.Calculada() ? &activa.Calculo() : nullptr, sesion_.NombreActivo());
+  if (!error.empty()) DialogosActuales().Aviso(this, kTitulo, QTexto(error));
 }
 
-void TFormMain::MostrarProgresiones() {
+void TFormMain::MostrarListado(QWidget* listado) {
   vistas_->setCurrentWidget(listados_);
-  listados_->setCurrentWidget(progresiones_);
+  listados_->setCurrentWidget(listado);
   RefrescarListados();
 }
 
 void TFormMain::RefreshViews() {
-  const QStringList entradas = EntradasRueda();
-  const int interna = std::max(0, ruedaInterna_->currentIndex());
-  const int externa = std::max(0, ruedaExterna_->currentIndex());
+  const timing::DatosMarcoRueda& interna = timing::MarcoDeIndice(ruedaInterna_->currentIndex());
+  const timing::DatosMarcoRueda& externa = timing::MarcoDeIndice(ruedaExterna_->currentIndex());
   const chart::TCartaData vacia;
-  const chart::TCartaData* cartaInterna = CartaDeRueda(interna);
-  const chart::TCartaData* cartaExterna = CartaDeRueda(externa);
-  QString tituloInterno = entradas[interna];
-  if (carta_.Cargada() && interna < 2) tituloInterno += " | " + QTexto(carta_.Carta().Nombre + " " + carta_.Carta().Apellidos).trimmed();
-  tablaInterna_->Mostrar(tituloInterno, cartaInterna != nullptr ? *cartaInterna : vacia, MarcoAscensional(interna));
-  tablaExterna_->Mostrar(entradas[externa], cartaExterna != nullptr ? *cartaExterna : vacia, MarcoAscensional(externa));
+  const chart::TCartaData* cartaInterna = sesion_.CartaDeMarco(interna);
+  const chart::TCartaData* cartaExterna = sesion_.CartaDeMarco(externa);
+  QString tituloInterno = interna.leyenda;
+  const bool natal = interna.carta == &timing::TCalculoCarta::Natal;
+  if (natal && sesion_.Activa().Cargada()) tituloInterno += " | " + QTexto(sesion_.NombreActivo());
+  tablaInterna_->Mostrar(tituloInterno, cartaInterna != nullptr ? *cartaInterna : vacia, interna.ascensional);
+  tablaExterna_->Mostrar(externa.leyenda, cartaExterna != nullptr ? *cartaExterna : vacia, externa.ascensional);
   tablaExterna_->setVisible(rueda_doble_);
   ActualizarCuentaVectores();
   RefrescarListados();
 }
 
 void TFormMain::ActualizarCuentaVectores() {
-  const int interna = std::max(0, ruedaInterna_->currentIndex());
-  const chart::TCartaData* carta = CartaDeRueda(interna);
-  if (carta == nullptr || !chart::CartaCalculada(*carta)) {
-    filtro_->MostrarCuenta(0);
-    return;
-  }
-  const std::uint8_t marco = MarcoAscensional(interna) ? 1 : 0;
-  const chart::FiltroVector filtro = filtro_->Filtro();
-  int cuenta = 0;
-  for (const chart::RecVector& v : chart::CalcularVectores(carta->Planetas, carta->CasasEclipticas,
-                                                          carta->CasasAscensionales, filtro_->Mascara(), tolerancias_)) {
-    if (v.Marco == marco && chart::VectorVisible(v, filtro)) ++cuenta;
-  }
-  filtro_->MostrarCuenta(cuenta);
+  const timing::DatosMarcoRueda& interna = timing::MarcoDeIndice(ruedaInterna_->currentIndex());
+  filtro_->MostrarCuenta(sesion_.ContarVectores(interna, filtro_->Mascara(), filtro_->Filtro()));
 }
 
 void TFormMain::RuedaSimple() {
@@ -555,8 +491,11 @@ void TFormMain::RestaurarPaneles() {
 
 void TFormMain::AjustarDatos() {
   if (dockDatos_->isFloating() || dockFiltro_->isFloating()) return;
-  // "Datos" takes what the left side leaves below "Filtro", at least 100 px.
-  const int alto = std::max(100, height() - menuBar()->height() - dockFiltro_->sizeHint().height() - 80);
+  // "Datos" takes what the left side leaves below "Filtro"; on a small
+  // screen at least half of it, so that the chart list stays usable and
+  // "Filtro" scrolls.
+  const int izquierda = height() - menuBar()->height() - 80;
+  const int alto = std::max({100, izquierda / 2, izquierda - filtro_->sizeHint().height()});
   resizeDocks({dockDatos_}, {alto}, Qt::Vertical);
 }
 
@@ -568,10 +507,6 @@ void TFormMain::AcercaDe() {
 void TFormMain::Imprimir() {
   // Printing (the report preview) is not part of the program yet, for no view.
   DialogosActuales().Aviso(this, kTitulo, "Impresion no disponible para esta vista.");
-}
-
-void TFormMain::EditarTolerancias() {
-  if (chart::ui::EditarTolerancias(this, tolerancias_)) RefreshViews();
 }
 
 void TFormMain::showEvent(QShowEvent* evento) {

@@ -1,15 +1,18 @@
 #pragma once
-// The main window: the data file and its chart list, the active chart and
-// its transit moment, and the views of the other subsystems.
+// The main window: it holds the session (data file, active chart and its
+// calculation set, settings values) and draws from it, hosts the views of
+// the other subsystems, and routes its menus through one table whose rows
+// reach each subsystem's own controller.
 
 #include <QMainWindow>
 #include <QString>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <vector>
 
-#include "app/carta_activa.h"
-#include "chart/preferencias_hora.h"
-#include "chart/registros_carta.h"
+#include "app/sesion.h"
+#include "platform/ui/tabla_menus.h"
 
 class QAction;
 class QComboBox;
@@ -19,8 +22,9 @@ class QTabWidget;
 class QToolButton;
 
 namespace caelumetra::timing::ui {
+class ControladorProgresiones;
 class ListadoProgresiones;
-}
+}  // namespace caelumetra::timing::ui
 
 namespace caelumetra::app::ui {
 
@@ -45,9 +49,10 @@ class TFormMain : public QMainWindow {
   // computed; false with a message when impossible.
   bool ComputeActiveChart();
   void RefreshViews();
-  const std::filesystem::path& DataFilePath() const { return archivoDatos_; }
-  const database::TCarta& ActiveChart() const { return carta_.Carta(); }
-  const CartaActiva& Activa() const { return carta_; }
+  const std::filesystem::path& DataFilePath() const { return sesion_.ArchivoDatos(); }
+  const database::TCarta& ActiveChart() const { return sesion_.Activa().Carta(); }
+  const CartaActiva& Activa() const { return sesion_.Activa(); }
+  const TSesion& Sesion() const { return sesion_; }
   // A new transit moment (universal time) and place (west positive).
   void SetTransitMoment(double tiempoUniversal, double latitud, double longitud);
 
@@ -65,8 +70,8 @@ class TFormMain : public QMainWindow {
   QToolButton* Boton(const QString& nombre) const;
   TTablaCarta* TablaInterna() const { return tablaInterna_; }
   TTablaCarta* TablaExterna() const { return tablaExterna_; }
-  timing::ui::ListadoProgresiones* Progresiones() const { return progresiones_; }
-  const chart::RecTolerancias& Tolerancias() const { return tolerancias_; }
+  timing::ui::ListadoProgresiones* Progresiones() const;
+  const chart::RecTolerancias& Tolerancias() const { return sesion_.Tolerancias(); }
 
  public slots:
   void AbrirArchivo();
@@ -81,32 +86,27 @@ class TFormMain : public QMainWindow {
   void RestaurarPaneles();
   void AcercaDe();
   void Imprimir();
-  void EditarTolerancias();
-  void MostrarProgresiones();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
 
  private:
-  void CrearMenus();
+  // Every menu entry of the window, in menu order.
+  std::vector<platform::ui::EntradaMenu> TablaMenus();
   QWidget* CrearBarraBotones();
   void CrearDocks();
   void CrearVistas();
-  void LeerConfiguracion();
-  void UsarArchivoDatos(const std::filesystem::path& archivo);
-  void RellenarCartas(int seleccion);
+  void Avisar(const ResultadoSesion& r);
+  void RellenarCartas();
   void ActualizarLeyenda();
   void ActualizarCuentaVectores();
   void AjustarDatos();
-  // The chart of a wheel list entry (nullptr when it has none).
-  const chart::TCartaData* CartaDeRueda(int indice) const;
+  // Brings a view of the listings notebook to the front and refreshes it.
+  void MostrarListado(QWidget* listado);
   void RefrescarListados();
 
-  std::filesystem::path archivoDatos_;
-  CartaActiva carta_;
-  chart::RecTolerancias tolerancias_;
-  chart::PreferenciasHora preferenciasHora_;
+  TSesion sesion_;
   bool rueda_doble_ = false;
   bool primeraVez_ = true;
 
@@ -121,7 +121,7 @@ class TFormMain : public QMainWindow {
   TTablaCarta* tablaInterna_ = nullptr;
   TTablaCarta* tablaExterna_ = nullptr;
   QTabWidget* listados_ = nullptr;
-  timing::ui::ListadoProgresiones* progresiones_ = nullptr;
+  std::unique_ptr<timing::ui::ControladorProgresiones> progresiones_;
   std::map<QString, QToolButton*> botones_;
 };
 

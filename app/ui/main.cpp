@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "app/ui/form_main.h"
+#include "platform/ui/traducciones_qt.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
   QApplication::setApplicationName("Caelumetra");
+  caelumetra::platform::ui::InstalarTraduccionesQt(aplicacion);
   const QStringList argumentos = QApplication::arguments();
   std::filesystem::path archivo;
   if (argumentos.size() > 1) archivo = std::filesystem::path(argumentos[1].toStdU16String());

@@ -1,6 +1,8 @@
 #include "app/ui/pagina_cartas.h"
 
+#include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,11 +11,12 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "app/sesion.h"
 #include "database/cartas.h"
 
 namespace caelumetra::app::ui {
 
-TCartasCrud::TCartasCrud(QWidget* padre) : QWidget(padre) {
+TCartasCrud::TCartasCrud(const TSesion& sesion, QWidget* padre) : QWidget(padre), sesion_(sesion) {
   crear_ = new QPushButton("Crear Carta", this);
   modificar_ = new QPushButton("Modificar Carta", this);
   borrar_ = new QPushButton("Borrar Carta", this);
@@ -45,20 +48,32 @@ TCartasCrud::TCartasCrud(QWidget* padre) : QWidget(padre) {
   capas->addLayout(cuenta);
   capas->addWidget(lista_, 1);
 
-  connect(busqueda_, &QLineEdit::textChanged, this, [this] { Rellenar(archivo_); });
+  connect(busqueda_, &QLineEdit::textChanged, this, [this] { Rellenar(); });
   connect(lista_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { emit CartaActivada(item->data(Qt::UserRole).toInt()); });
+  lista_->installEventFilter(this);
 }
 
-bool TCartasCrud::Rellenar(const std::filesystem::path& archivo, QString* error) {
-  archivo_ = archivo;
+bool TCartasCrud::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == lista_ && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && IdSeleccionada() >= 0) {
+      emit CartaActivada(IdSeleccionada());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+bool TCartasCrud::Rellenar(QString* error) {
   std::vector<database::EntradaListaCartas> cartas;
-  const database::ResultadoDatos r = database::ListCharts(archivo, busqueda_->text().toStdString(), cartas);
+  const ResultadoSesion r = sesion_.ListarCartas(busqueda_->text().toStdString(), cartas);
   lista_->clear();
   for (const auto& c : cartas) {
     auto* item = new QListWidgetItem(QString::fromStdString(c.Nombre), lista_);
     item->setData(Qt::UserRole, c.Id);
   }
+  MarcarActiva();
   lista_->setCurrentRow(-1);
   cuenta_->setText(QString::number(lista_->count()));
   if (!r.ok && error != nullptr) *error = QString::fromStdString(r.mensaje);
@@ -86,6 +101,16 @@ int TCartasCrud::IdSeleccionada() const {
 QString TCartasCrud::NombreSeleccionado() const {
   const QListWidgetItem* item = lista_->currentItem();
   return item != nullptr ? item->text() : QString();
+}
+
+void TCartasCrud::MarcarActiva() {
+  const int activa = sesion_.Activa().Cargada() ? sesion_.Activa().Carta().Id : -1;
+  for (int i = 0; i < lista_->count(); ++i) {
+    QListWidgetItem* item = lista_->item(i);
+    QFont letra = lista_->font();
+    letra.setBold(item->data(Qt::UserRole).toInt() == activa);
+    item->setFont(letra);
+  }
 }
 
 void TCartasCrud::EnfocarBusqueda() {

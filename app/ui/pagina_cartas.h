@@ -1,10 +1,9 @@
 #pragma once
 // "Listado de Cartas": the chart commands, the live search and the list of
 // the data file's charts (TCartasCrud binds the search box, the list and
-// the count).
+// the count). The active chart is shown in bold.
 
 #include <QWidget>
-#include <filesystem>
 
 class QLabel;
 class QLineEdit;
@@ -12,22 +11,29 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
+namespace caelumetra::app {
+class TSesion;
+}
+
 namespace caelumetra::app::ui {
 
 class TCartasCrud : public QWidget {
   Q_OBJECT
  public:
-  explicit TCartasCrud(QWidget* padre = nullptr);
+  // Lists the charts of the session's data file.
+  explicit TCartasCrud(const TSesion& sesion, QWidget* padre = nullptr);
 
   // Refills the list from the data file with the search text; no selection.
   // False with the reason when the file cannot be read.
-  bool Rellenar(const std::filesystem::path& archivo, QString* error = nullptr);
+  bool Rellenar(QString* error = nullptr);
   // Selects the chart with that id, scrolls it into view and focuses the list.
   void Seleccionar(int id);
   // The id of the selected chart, or -1.
   int IdSeleccionada() const;
   QString NombreSeleccionado() const;
   void EnfocarBusqueda();
+  // Marks the session's active chart (bold) and no other.
+  void MarcarActiva();
 
   QLineEdit* Busqueda() const { return busqueda_; }
   QListWidget* Lista() const { return lista_; }
@@ -37,10 +43,14 @@ class TCartasCrud : public QWidget {
   QPushButton* BotonBorrar() const { return borrar_; }
 
  signals:
+  // Double-click or Enter on a chart of the list.
   void CartaActivada(int id);
 
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  private:
-  std::filesystem::path archivo_;
+  const TSesion& sesion_;
   QLineEdit* busqueda_;
   QListWidget* lista_;
   QLabel* cuenta_;

@@ -25,8 +25,15 @@ class DialogosReales : public Dialogos {
     return QFileDialog::getOpenFileName(padre, p.titulo, InicioDe(p), p.filtro);
   }
   QString GuardarArchivo(QWidget* padre, const PeticionArchivo& p) override {
-    const QString ruta = QFileDialog::getSaveFileName(padre, p.titulo, InicioDe(p), p.filtro);
-    return ruta.isEmpty() ? ruta : ConExtensionPorDefecto(ruta, p.extension);
+    // The default suffix is added before the dialog checks for an existing
+    // file, so its question is about the name that will be written.
+    QFileDialog dialogo(padre, p.titulo, InicioDe(p), p.filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setDefaultSuffix(p.extension);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, !p.confirmarReemplazo);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return ConExtensionPorDefecto(dialogo.selectedFiles().constFirst(), p.extension);
   }
   bool AbrirConAplicacion(const QString& ruta) override {
     const QUrl url = ruta.contains("://") ? QUrl(ruta) : QUrl::fromLocalFile(ruta);

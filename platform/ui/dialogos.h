@@ -16,6 +16,9 @@ struct PeticionArchivo {
   QString carpeta;       // starting folder
   QString nombre;        // proposed file name
   QString extension;     // default extension without the dot, e.g. "clm"
+  // A save dialog asks before an existing file is replaced, about the name
+  // with its default extension; false when the caller asks itself.
+  bool confirmarReemplazo = true;
 };
 
 class Dialogos {
@@ -27,6 +30,7 @@ class Dialogos {
   virtual bool Confirmar(QWidget* padre, const QString& titulo, const QString& texto) = 0;
   // The chosen path, or empty when the user cancelled.
   virtual QString AbrirArchivo(QWidget* padre, const PeticionArchivo& peticion) = 0;
+  // The name comes back with the default extension when typed without one.
   virtual QString GuardarArchivo(QWidget* padre, const PeticionArchivo& peticion) = 0;
   // Opens a file or address with the system's default application.
   virtual bool AbrirConAplicacion(const QString& ruta) = 0;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "database/archivo_actual.h"
 #include "database/campo_sucesos.h"
 #include "database/estado_panel_suceso.h"
 #include "database/linea_datos.h"
@@ -240,7 +239,6 @@ TEST_F(Cartas, ListaOrdenadaYBusqueda) {
                                     Linea({"I", "x", "Sin", "Id"})}));
   std::vector<EntradaListaCartas> lista;
   ASSERT_TRUE(ListCharts(ruta, "", lista).ok);
-  EXPECT_EQ(ArchivoDatosActual(), ruta);  // the dialogs work on the file the list shows
   std::vector<std::string> nombres;
   for (const auto& e : lista) nombres.push_back(e.Nombre);
   // Accents sort with their letter, Ñ after N, case ignored; ids as text.

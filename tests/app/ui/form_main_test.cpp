@@ -3,15 +3,22 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QtTest/QTest>
 #include <filesystem>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +286,215 @@ TEST_F(VentanaPrincipal, CerrarPideConfirmacion) {
   EXPECT_TRUE(v.isVisible());
   dialogos.respuestas.push_back(true);
   EXPECT_TRUE(v.close());
+}
+
+// Files a user may pick by mistake, each with a word of the core's reason.
+struct ArchivoIlegible {
+  const char* nombre;
+  std::string bytes;
+  const char* motivo;
+};
+const ArchivoIlegible kIlegibles[] = {
+    {"utf8.clm", "A\xC3\xA2" "1\xC3\xA2" "Caelumetra\xC3\xA2" "1.0\xC3\xA2\r\n", "UTF-8"},
+    {"texto.clm", "Lista de la compra\r\npan\r\n", "no tiene líneas de cabecera"},
+    {"nulo.clm", std::string("A\xE2" "1\xE2" "Caelumetra\xE2" "1.0\xE2\r\n") + std::string(1, '\0'), "binarios"},
+};
+
+TEST_F(VentanaPrincipal, ArchivoIlegibleSeAvisaYNoSeRecuerda) {
+  const auto muestra = Muestra();
+  for (const ArchivoIlegible& c : kIlegibles) {
+    SCOPED_TRACE(c.nombre);
+    const auto ruta = carpeta.Escribir(c.nombre, c.bytes);
+    dialogos.mensajes.clear();
+    // Remembered from the last run: said at start, not opened again.
+    carpeta.Escribir("Caelumetra.ini", "[Startup]\nShowSplash=0\n[Archivos]\nData=" + ruta.string() + "\n");
+    {
+      TFormMain v;
+      ASSERT_EQ(dialogos.mensajes.size(), 1u);
+      EXPECT_EQ(dialogos.mensajes[0].tipo, "aviso");
+      EXPECT_TRUE(dialogos.mensajes[0].texto.startsWith("No se pudo abrir el archivo de datos:\n"));
+      EXPECT_TRUE(dialogos.mensajes[0].texto.contains(c.motivo)) << dialogos.mensajes[0].texto.toStdString();
+      EXPECT_EQ(v.DataFilePath(), carpeta / "BaseDatosCaelumetra.clm");
+      EXPECT_EQ(platform::ConfiguracionArchivos::Leer(platform::AbrirConfiguracion()),
+                (carpeta / "BaseDatosCaelumetra.clm").string());
+    }
+    // Chosen in the open dialog: said, and the open file stays.
+    TFormMain w(muestra);
+    dialogos.archivos.push_back(QString::fromStdString(ruta.string()));
+    w.Accion("Abrir Archivo de Datos")->trigger();
+    EXPECT_EQ(dialogos.mensajes.back().tipo, "aviso");
+    EXPECT_TRUE(dialogos.UltimoTexto().contains(c.motivo));
+    EXPECT_EQ(w.DataFilePath(), muestra);
+    EXPECT_EQ(w.Cartas()->Cuenta()->text(), "12");
+    EXPECT_EQ(platform::ConfiguracionArchivos::Leer(platform::AbrirConfiguracion()), muestra.string());
+  }
+}
+
+TEST_F(VentanaPrincipal, CrearArchivoNoBorraElAbiertoYPreguntaPorElNombreFinal) {
+  const auto muestra = Muestra();
+  const std::string bytes = carpeta.Leer("muestra.clm");
+  TFormMain v(muestra);
+  // The open file's name typed without its extension: refused, kept.
+  dialogos.archivos.push_back(QString::fromStdString((carpeta / "muestra").string()));
+  v.Accion("Crear Archivo de Datos")->trigger();
+  EXPECT_FALSE(dialogos.peticiones.back().confirmarReemplazo);
+  EXPECT_EQ(dialogos.mensajes.back().tipo, "aviso");
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("es el archivo de datos abierto; no se reemplaza"));
+  EXPECT_EQ(carpeta.Leer("muestra.clm"), bytes);
+  EXPECT_EQ(v.DataFilePath(), muestra);
+  EXPECT_EQ(v.Cartas()->Cuenta()->text(), "12");
+
+  // Another file typed without its extension: the question names the
+  // ".clm" file; No keeps it, Yes replaces it with an empty data file.
+  carpeta.Escribir("otro.clm", bytes);
+  const QString otro = QString::fromStdString((carpeta / "otro").string());
+  dialogos.archivos.push_back(otro);
+  v.Accion("Crear Archivo de Datos")->trigger();
+  EXPECT_EQ(dialogos.mensajes.back().tipo, "confirmar");
+  EXPECT_EQ(dialogos.UltimoTexto(), "Ya existe el archivo " + otro + ".clm.\n¿Desea reemplazarlo por un archivo de datos vacío?");
+  EXPECT_EQ(carpeta.Leer("otro.clm"), bytes);
+  EXPECT_EQ(v.DataFilePath(), muestra);
+  dialogos.archivos.push_back(otro);
+  dialogos.respuestas.push_back(true);
+  v.Accion("Crear Archivo de Datos")->trigger();
+  EXPECT_EQ(carpeta.Leer("otro.clm"), "A\xE2" "1\xE2" "Caelumetra\xE2" "1.0\xE2\r\n");
+  EXPECT_EQ(v.DataFilePath(), carpeta / "otro.clm");
+  EXPECT_EQ(v.Cartas()->Cuenta()->text(), "0");
+}
+
+TEST_F(VentanaPrincipal, TextosDeQtEnEspanol) {
+  QMessageBox caja(QMessageBox::Question, "Caelumetra", "¿Desea salir de Caelumetra?",
+                   QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(caja.button(QMessageBox::Yes)->text().remove('&'), "Sí");
+  EXPECT_EQ(caja.button(QMessageBox::No)->text().remove('&'), "No");
+  // The save dialog the program uses where the system offers none of its own.
+  QFileDialog dialogo(nullptr, "Crear nuevo archivo de cartas", carpeta.Ruta().string().c_str(), "Archivos CLM (*.clm)");
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  const auto* botones = dialogo.findChild<QDialogButtonBox*>();
+  ASSERT_NE(botones, nullptr);
+  EXPECT_EQ(botones->button(QDialogButtonBox::Cancel)->text().remove('&'), "Cancelar");
+  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
+  caja.show();
+  EXPECT_TRUE(caja.grab().save(CAELUMETRA_CAPTURAS "/pregunta_en_espanol.png"));
+  dialogo.resize(700, 400);
+  dialogo.show();
+  EXPECT_TRUE(dialogo.grab().save(CAELUMETRA_CAPTURAS "/dialogo_guardar_en_espanol.png"));
+}
+
+TEST_F(VentanaPrincipal, Teclado) {
+  TFormMain v(Muestra());
+  // The menus keep their captions, each with its own Alt letter.
+  std::set<QChar> letras;
+  QStringList menus;
+  for (QAction* menu : v.menuBar()->actions()) {
+    const QString texto = menu->text();
+    const qsizetype amp = texto.indexOf('&');
+    ASSERT_GE(amp, 0) << texto.toStdString();
+    EXPECT_TRUE(letras.insert(texto[amp + 1].toLower()).second) << texto.toStdString();
+    menus << QString(texto).remove('&');
+  }
+  EXPECT_EQ(menus, (QStringList{"Archivos", "Lugares Geograficos", "Cartas", "Herramientas", "Reportes",
+                                "Configuracion", "Otros"}));
+  EXPECT_EQ(v.Accion("Abrir Archivo de Datos")->shortcut(), QKeySequence(QKeySequence::Open));
+  EXPECT_EQ(v.Accion("Buscar Carta")->shortcut(), QKeySequence(QKeySequence::Find));
+  EXPECT_EQ(v.Accion("Salir de Caelumetra")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  v.show();
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  // Ctrl+F: the search box, its text selected.
+  v.Cartas()->Busqueda()->setText("ein");
+  v.Cartas()->Lista()->setFocus();
+  QTest::keySequence(&v, QKeySequence::Find);
+  EXPECT_TRUE(v.Cartas()->Busqueda()->hasFocus());
+  EXPECT_EQ(v.Cartas()->Busqueda()->selectedText(), "ein");
+  // Enter on the selected chart loads it.
+  v.Cartas()->Lista()->setCurrentRow(0);
+  v.Cartas()->Lista()->setFocus();
+  QTest::keyClick(v.Cartas()->Lista(), Qt::Key_Return);
+  ASSERT_TRUE(v.Activa().Calculada());
+  EXPECT_TRUE(v.ActiveChart().Apellidos.find("Einstein") != std::string::npos);
+  // Ctrl+P: the print button's answer.
+  QTest::keySequence(&v, QKeySequence::Print);
+  EXPECT_EQ(dialogos.UltimoTexto(), "Impresion no disponible para esta vista.");
+  // Ctrl+Q: the close question.
+  dialogos.respuestas.push_back(true);
+  QTest::keySequence(&v, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(dialogos.UltimoTexto(), "¿Desea salir de Caelumetra?");
+  EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(VentanaPrincipal, CabeEnUnaPantallaDe1366x768) {
+  TFormMain v(Muestra());
+  v.setWindowState(Qt::WindowNoState);
+  v.show();
+  ASSERT_TRUE(v.DockFiltro()->isVisible());
+  ASSERT_TRUE(v.DockDatos()->isVisible());
+  // 768 less a task bar and the window frame leave about 720 pixels.
+  const QSize minimo = v.minimumSizeHint();
+  EXPECT_LE(minimo.width(), 1366);
+  EXPECT_LE(minimo.height(), 720);
+  v.resize(1366, 720);
+  QApplication::processEvents();
+  EXPECT_LE(v.height(), 720);
+  // Fitted as after the first show: the chart list shows several charts.
+  v.RestaurarPaneles();
+  QApplication::processEvents();
+  QListWidget* lista = v.Cartas()->Lista();
+  EXPECT_GE(lista->viewport()->height(), 5 * lista->sizeHintForRow(0));
+  const QPoint abajo = lista->mapTo(&v, QPoint(0, lista->height()));
+  EXPECT_LE(abajo.y(), v.height());
+  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
+  EXPECT_TRUE(v.grab().save(CAELUMETRA_CAPTURAS "/ventana_1366x720.png"));
+}
+
+TEST_F(VentanaPrincipal, CartaActivaMarcadaYEliminada) {
+  TFormMain v(Muestra());
+  QListWidget* lista = v.Cartas()->Lista();
+  const int einstein = IdDe(v, "Einstein");
+  ASSERT_TRUE(v.LoadActiveChart(einstein));
+  int filaActiva = -1;
+  for (int i = 0; i < lista->count(); ++i) {
+    const bool activa = lista->item(i)->data(Qt::UserRole).toInt() == einstein;
+    EXPECT_EQ(lista->item(i)->font().bold(), activa) << i;
+    if (activa) filaActiva = i;
+  }
+  ASSERT_GE(filaActiva, 0);
+  // The search refills the list and keeps the mark.
+  v.Cartas()->Busqueda()->setText("einst");
+  ASSERT_EQ(lista->count(), 1);
+  EXPECT_TRUE(lista->item(0)->font().bold());
+  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
+  v.Cartas()->Busqueda()->clear();
+  v.resize(1366, 720);
+  EXPECT_TRUE(v.grab().save(CAELUMETRA_CAPTURAS "/carta_activa_marcada.png"));
+
+  // Deleting another chart: the question names the selected one.
+  const int otra = filaActiva == 0 ? 1 : 0;
+  const QString nombreOtra = lista->item(otra)->text();
+  lista->setCurrentRow(otra);
+  dialogos.respuestas.push_back(false);
+  v.Cartas()->BotonBorrar()->click();
+  EXPECT_EQ(dialogos.UltimoTexto(), "¿Eliminar " + nombreOtra + "?");
+  EXPECT_TRUE(v.Activa().Cargada());
+
+  // Deleting the active chart clears what showed it.
+  for (int i = 0; i < lista->count(); ++i) {
+    if (lista->item(i)->data(Qt::UserRole).toInt() == einstein) lista->setCurrentRow(i);
+  }
+  dialogos.respuestas.push_back(true);
+  v.Accion("Eliminar Carta")->trigger();
+  EXPECT_EQ(dialogos.mensajes.back().texto, "¿Eliminar Albert Einstein?");
+  EXPECT_EQ(v.Cartas()->Cuenta()->text(), "11");
+  EXPECT_EQ(IdDe(v, "Einstein"), -1);
+  EXPECT_FALSE(v.Activa().Cargada());
+  EXPECT_EQ(v.TablaInterna()->Titulo()->text(), "Natal Ecliptica");
+  const QTableWidgetItem* sol = v.TablaInterna()->Tabla()->item(0, 1);
+  EXPECT_TRUE(sol == nullptr || sol->text().isEmpty());
+  EXPECT_EQ(v.Filtro()->Cuenta()->text(), "Vectores: 0");
+  v.Boton("sbsProgresiones")->click();
+  EXPECT_FALSE(v.Progresiones()->Lleno());
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "app/sesion.h"
+
+#include <system_error>
+
+#include "app/archivo_inicial.h"
+#include "chart/tipos_vector.h"
+#include "chart/tolerancias.h"
+#include "database/archivo_datos.h"
+#include "database/nombre_carta.h"
+#include "engine/efemerides_instaladas.h"
+#include "platform/configuracion.h"
+#include "platform/rutas.h"
+
+namespace caelumetra::app {
+namespace {
+
+std::string NoSeAbre(const std::string& motivo) { return "No se pudo abrir el archivo de datos:\n" + motivo; }
+
+bool Existe(const std::filesystem::path& ruta) {
+  std::error_code ec;
+  return std::filesystem::exists(ruta, ec);
+}
+
+}  // namespace
+
+TSesion::TSesion(double momentoInicio) : activa_(momentoInicio), tolerancias_(chart::ToleranciasPorDefecto()) {}
+
+ResultadoSesion TSesion::Iniciar(const std::filesystem::path& carpetaPrograma, const std::filesystem::path& argumento) {
+  platform::ArchivoIni ini = platform::AbrirConfiguracion();
+  archivoDatos_ = ElegirArchivoDatosInicial(ini, carpetaPrograma, argumento);
+  ResultadoSesion r{true, {}};
+  if (const database::LecturaDatos lectura = database::LeerArchivoDatos(archivoDatos_); !lectura.ok) {
+    platform::ConfiguracionArchivos::Escribir(ini, "");
+    const std::filesystem::path porDefecto = ElegirArchivoDatosInicial(ini, carpetaPrograma);
+    const bool primerInicio = archivoDatos_ == porDefecto && !Existe(porDefecto);
+    if (!primerInicio) {
+      r = {false, NoSeAbre(lectura.mensaje)};
+      archivoDatos_ = porDefecto;
+    }
+  }
+  ini.Guardar();  // a settings file that cannot be written is ignored
+  return r;
+}
+
+void TSesion::LeerConfiguracion() {
+  platform::ArchivoIni ini = platform::AbrirConfiguracion();
+  preferencias_ = chart::PreferenciasHora::Leer(ini);
+  chart::CargarTolerancias(ini, tolerancias_);
+  chart::GuardarTolerancias(ini, tolerancias_);
+  ini.Guardar();
+  CargarEfemerides();
+}
+
+void TSesion::RecordarArchivo(const std::filesystem::path& archivo) {
+  archivoDatos_ = archivo;
+  platform::ArchivoIni ini = platform::AbrirConfiguracion();
+  platform::ConfiguracionArchivos::Escribir(ini, platform::TextoRuta(archivo));
+  ini.Guardar();
+}
+
+ResultadoSesion TSesion::AbrirArchivoDatos(const std::filesystem::path& archivo) {
+  const database::LecturaDatos lectura = database::LeerArchivoDatos(archivo);
+  if (!lectura.ok) return {false, NoSeAbre(lectura.mensaje)};
+  RecordarArchivo(archivo);
+  return {true, {}};
+}
+
+database::DestinoArchivoNuevo TSesion::DestinoNuevo(const std::filesystem::path& destino) const {
+  return database::ExaminarDestino(destino, archivoDatos_);
+}
+
+ResultadoSesion TSesion::CrearArchivoDatos(const std::filesystem::path& destino, bool reemplazar) {
+  const database::ResultadoDatos r = database::CrearOReemplazarArchivoDatos(destino, archivoDatos_, reemplazar);
+  if (!r.ok) return {false, r.mensaje};
+  return AbrirArchivoDatos(destino);
+}
+
+ResultadoSesion TSesion::ListarCartas(std::string_view busqueda,
+                                      std::vector<database::EntradaListaCartas>& cartas) const {
+  if (!Existe(archivoDatos_)) {  // the default file before its first chart
+    cartas.clear();
+    return {true, {}};
+  }
+  const database::ResultadoDatos r = database::ListCharts(archivoDatos_, busqueda, cartas);
+  return {r.ok, r.mensaje};
+}
+
+ResultadoSesion TSesion::EliminarCarta(std::int32_t id) {
+  const database::ResultadoDatos r = database::DeleteChart(archivoDatos_, id);
+  if (!r.ok) return {false, "No se pudo eliminar la carta del archivo."};
+  if (activa_.Cargada() && activa_.Carta().Id == id) activa_.Descartar();
+  return {true, {}};
+}
+
+std::string TSesion::NombreActivo() const {
+  return activa_.Cargada() ? database::NombreVisible(activa_.Carta()) : std::string();
+}
+
+ResultadoSesion TSesion::CargarCarta(std::int32_t id) {
+  const database::LecturaDatos lectura = database::LeerArchivoDatos(archivoDatos_);
+  if (!lectura.ok) return {false, lectura.mensaje};
+  return activa_.Cargar(lectura.lineas, id);
+}
+
+ResultadoSesion TSesion::CalcularCarta() { return activa_.Calcular(archivoDatos_); }
+
+ResultadoSesion TSesion::FijarMomentoTransito(const MomentoTransito& momento) {
+  return activa_.FijarMomentoTransito(momento);
+}
+
+const chart::TCartaData* TSesion::CartaDeMarco(const timing::DatosMarcoRueda& marco) const {
+  return timing::CartaDeMarco(activa_.Calculo(), marco, activa_.Calculada());
+}
+
+int TSesion::ContarVectores(const timing::DatosMarcoRueda& marco, const chart::MascaraAspectos& mascara,
+                            const chart::FiltroVector& filtro) const {
+  const chart::TCartaData* carta = CartaDeMarco(marco);
+  return carta == nullptr ? 0 : chart::ContarVectoresVisibles(*carta, marco.ascensional, mascara, filtro, tolerancias_);
+}
+
+void TSesion::CargarEfemerides(std::string_view ajuste) { engine::CargarEfemerides(ajuste); }
+
+void TSesion::LiberarEfemerides() { engine::VaciarEfemerides(); }
+
+std::string TSesion::TextoEfemerides() const { return engine::EfemeridesInstaladas()->TextoRangoCorto(); }
+
+}  // namespace caelumetra::app
