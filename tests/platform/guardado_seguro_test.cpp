@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/bloqueo_archivo.h"
+#include "platform/archivo_ini.h"
 #include "platform/escritura_atomica.h"
 #include "tests/comun/archivos_de_carpeta.h"
 #include "tests/comun/carpeta_temporal.h"
@@ -58,6 +59,22 @@ TEST(GuardadoSeguro, ConservaElModoYElPropietario) {
   ASSERT_TRUE(EscribirArchivoAtomico(carpeta / "nuevo.clm", "x").ok);
   ::umask(mascara);
   EXPECT_EQ(Estado(carpeta / "nuevo.clm").st_mode & 0777, 0644u);
+}
+
+// The settings file is saved the same way: a private file stays private and
+// a settings file kept elsewhere behind a link stays there.
+TEST(GuardadoSeguro, ElArchivoDeAjustesTambien) {
+  CarpetaTemporal carpeta;
+  fs::create_directory(carpeta / "compartida");
+  const auto real = carpeta.Escribir("compartida/Caelumetra.ini", "[Archivos]\r\nData=a.clm\r\n");
+  ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+  fs::create_symlink(real, carpeta / "Caelumetra.ini");
+  ArchivoIni ini(carpeta / "Caelumetra.ini");
+  ini.EscribirTexto("Archivos", "Data", "b.clm");
+  ASSERT_TRUE(ini.Guardar().ok);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(carpeta / "Caelumetra.ini")));
+  EXPECT_EQ(carpeta.Leer("compartida/Caelumetra.ini"), "[Archivos]\r\nData=b.clm\r\n");
+  EXPECT_EQ(Estado(real).st_mode & 0777, 0600u);
 }
 
 TEST(GuardadoSeguro, UnArchivoDeSoloLecturaNoSeReescribe) {
