@@ -90,8 +90,9 @@ BloqueoArchivo::BloqueoArchivo(const std::filesystem::path& archivo, std::chrono
       return;
     }
     if (!reintentar) {
-      // Nothing to lock any more, or no way to open it: the read that
-      // follows says which.
+      // No way to open it (the read that follows says why), or a file
+      // system without locks: the save goes on unlocked, and its version
+      // check still keeps it from overwriting a change made meanwhile.
       tomado_ = true;
       return;
     }
