@@ -1,6 +1,8 @@
 #include "platform/bloqueo_archivo.h"
 
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "platform/operaciones_archivo.h"
@@ -22,6 +24,21 @@ namespace caelumetra::platform {
 namespace {
 
 constexpr auto kPausa = std::chrono::milliseconds(5);
+
+// The files whose lock this process holds, with how many holders: a change
+// made under a lock the caller already holds (reading a chart, then
+// rewriting it) must not wait for itself.
+std::mutex g_mutex;
+std::map<std::string, int>& Tomados() {
+  static std::map<std::string, int> tomados;
+  return tomados;
+}
+
+std::string Clave(const std::filesystem::path& real) {
+  std::error_code ec;
+  const auto canonica = std::filesystem::weakly_canonical(real, ec);
+  return (ec ? real : canonica).string();
+}
 
 #ifdef _WIN32
 // Windows cannot rename over a file another handle holds open, so the lock
@@ -73,7 +90,7 @@ void Soltar(int fd) { ::close(fd); }
 BloqueoArchivo::BloqueoArchivo(const std::filesystem::path& archivo, std::chrono::milliseconds espera) {
   const auto real = ResolverEnlaces(archivo);
   if (!real) {
-    mensaje_ = "El archivo " + TextoRuta(archivo) + " es un enlace simbólico que no lleva a ningún archivo.";
+    mensaje_ = "El archivo " + TextoRuta(archivo) + " es una cadena de enlaces simbólicos que no termina.";
     return;
   }
   std::error_code ec;
@@ -81,20 +98,30 @@ BloqueoArchivo::BloqueoArchivo(const std::filesystem::path& archivo, std::chrono
     tomado_ = true;
     return;
   }
+  clave_ = Clave(*real);
+  {
+    const std::lock_guard<std::mutex> guardia(g_mutex);
+    const auto tomado = Tomados().find(clave_);
+    if (tomado != Tomados().end()) {
+      ++tomado->second;
+      tomado_ = true;
+      return;
+    }
+  }
   const auto limite = std::chrono::steady_clock::now() + espera;
   for (;;) {
     bool reintentar = false;
     descriptor_ = IntentarBloqueo(*real, reintentar);
     if (descriptor_ >= 0) {
       tomado_ = true;
-      return;
+      break;
     }
     if (!reintentar) {
       // No way to open it (the read that follows says why), or a file
       // system without locks: the save goes on unlocked, and its version
       // check still keeps it from overwriting a change made meanwhile.
       tomado_ = true;
-      return;
+      break;
     }
     if (std::chrono::steady_clock::now() >= limite) {
       mensaje_ = "El archivo " + TextoRuta(archivo) +
@@ -103,9 +130,15 @@ BloqueoArchivo::BloqueoArchivo(const std::filesystem::path& archivo, std::chrono
     }
     std::this_thread::sleep_for(kPausa);
   }
+  const std::lock_guard<std::mutex> guardia(g_mutex);
+  ++Tomados()[clave_];
 }
 
 BloqueoArchivo::~BloqueoArchivo() {
+  if (!tomado_ || clave_.empty()) return;
+  const std::lock_guard<std::mutex> guardia(g_mutex);
+  const auto tomado = Tomados().find(clave_);
+  if (tomado != Tomados().end() && --tomado->second == 0) Tomados().erase(tomado);
   if (descriptor_ >= 0) Soltar(descriptor_);
 }
 

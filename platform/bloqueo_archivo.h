@@ -15,7 +15,10 @@ class BloqueoArchivo {
  public:
   // Waits up to `espera` for the lock on the file the path names (links
   // followed). A file that does not exist needs no lock: the lock is then
-  // taken and holds nothing.
+  // taken and holds nothing. Within one process the lock nests: a second
+  // lock on a file the process already holds is taken at once. The lock
+  // keeps other programs out until the file is first replaced: hold it
+  // around reading and the one save that follows.
   explicit BloqueoArchivo(const std::filesystem::path& archivo,
                           std::chrono::milliseconds espera = std::chrono::seconds(20));
   ~BloqueoArchivo();
@@ -29,6 +32,7 @@ class BloqueoArchivo {
  private:
   int descriptor_ = -1;
   bool tomado_ = false;
+  std::string clave_;  // the locked file, as the process's table of held locks names it
   std::string mensaje_;
 };
 

@@ -29,6 +29,7 @@
 #include "database/registros_datos.h"
 #include "database/respaldo.h"
 #include "database/zona_horaria.h"
+#include "platform/bloqueo_archivo.h"
 
 namespace caelumetra::cli {
 namespace {
@@ -294,6 +295,10 @@ std::string EstadoDeSuceso(const OpcionesArchivo& o, const chart::FechaHora& f) 
 }
 
 Json CrearSuceso(const OpcionesArchivo& o) {
+  // From reading the chart to writing it back with its new event, so that
+  // an event another program adds meanwhile is not lost.
+  const platform::BloqueoArchivo bloqueo(o.archivo);
+  if (!bloqueo.Tomado()) throw EntradaRechazada(bloqueo.Mensaje());
   const LecturaDatos lectura = Leer(o.archivo);
   const TAgeLocationList lugares = Lugares(lectura.lineas);
   TPersona p = PersonaExistente(lectura, lugares, o.id);

@@ -10,6 +10,7 @@
 #include "database/archivo_datos.h"
 #include "database/cartas.h"
 #include "database/linea_datos.h"
+#include "platform/bloqueo_archivo.h"
 #include "platform/escritura_atomica.h"
 #include "tests/comun/archivos_de_carpeta.h"
 #include "tests/comun/carpeta_temporal.h"
@@ -73,6 +74,23 @@ TEST(EscritoresConcurrentes, NingunaCartaGuardadaSePierde) {
   EXPECT_EQ(nombres.size(), static_cast<std::size_t>(kEscritores * kRondas));
   EXPECT_EQ(ids.size(), static_cast<std::size_t>(kEscritores * kRondas));
   EXPECT_EQ(caelumetra::pruebas::ArchivosDe(carpeta.Ruta()), std::vector<std::string>{"compartido.clm"});
+}
+
+// A change made while the caller already holds the file's lock (reading a
+// chart, then writing it back) goes through at once instead of waiting for
+// its own caller.
+TEST(EscritoresConcurrentes, UnCambioBajoElBloqueoPropioNoSeEsperaASiMismo) {
+  CarpetaTemporal carpeta;
+  const auto archivo = carpeta.Escribir("datos.age", "P\xE2" "1\xE2" "Peru\xE2\r\n");
+  const platform::BloqueoArchivo bloqueo(archivo, std::chrono::milliseconds(100));
+  ASSERT_TRUE(bloqueo.Tomado());
+  const platform::BloqueoArchivo anidado(archivo, std::chrono::milliseconds(100));
+  EXPECT_TRUE(anidado.Tomado());
+  const ResultadoDatos r = ModificarArchivoDatos(archivo, [](LineasDatos& lineas) -> ResultadoDatos {
+    lineas.push_back("P\xE2" "2\xE2" "Chile\xE2");
+    return {true, {}, 2};
+  });
+  EXPECT_TRUE(r.ok) << r.mensaje;
 }
 
 // A program that takes no lock (a text editor) saves while a change is
