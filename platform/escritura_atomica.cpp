@@ -58,6 +58,79 @@ ResultadoEscritura ReescribirEnSuSitio(const fs::path& destino, const fs::path& 
   return {true, {}};
 }
 
+std::string YaExiste(const fs::path& destino) {
+  return "Ya existe el archivo " + TextoRuta(destino) + "; no se sobrescribe.";
+}
+
+// Why the file may not be written at all; nullopt when it may.
+std::optional<std::string> RechazoPrevio(const fs::path& destino, const std::optional<EstadoArchivo>& actual,
+                                         const OpcionesEscritura& opciones) {
+  if (!actual) return std::nullopt;
+  if (opciones.soloNuevo) return YaExiste(destino);
+  if (!actual->regular) return TextoRuta(destino) + " no es un archivo normal; no se reemplaza.";
+  if (EsSoloLectura(*actual)) {
+    return "El archivo " + TextoRuta(destino) +
+           " es de solo lectura; no se modifica. Quítele la protección contra escritura para guardar en él.";
+  }
+  return CambioEnDisco(destino, actual, opciones);
+}
+
+struct CopiaTemporal {
+  bool ok = false;
+  std::string mensaje;
+  fs::path ruta;
+};
+
+// The complete new content in a temporary file next to the file, with the
+// file's mode and owner, flushed and read back.
+CopiaTemporal EscribirCopiaTemporal(const fs::path& destino, const fs::path& real,
+                                    const std::optional<EstadoArchivo>& actual, std::string_view bytes) {
+  const fs::path carpeta = real.parent_path();
+  ArchivoCreado temporal = CrearArchivoUnico(carpeta, TextoRuta(real.filename()), actual.has_value());
+  if (!temporal.archivo.Abierto()) {
+    if (temporal.fallo == FalloApertura::SinPermiso && actual) {
+      return {false,
+              "No se puede guardar " + TextoRuta(destino) + ": la carpeta " + TextoRuta(carpeta) +
+                  " no permite crear archivos, y guardar sin una copia completa al lado podría dejar el archivo "
+                  "a medias. Pida permiso de escritura en la carpeta o guarde una copia en otra.",
+              {}};
+    }
+    return {false, NoSePudoEscribir(destino), {}};
+  }
+  bool ok = temporal.archivo.EscribirTodo(bytes) && temporal.archivo.Sincronizar();
+  if (ok && actual) ok = temporal.archivo.CopiarPermisos(*actual);
+  ok = temporal.archivo.Cerrar() && ok && CopiaVerificada(temporal.ruta, bytes);
+  if (!ok) {
+    Borrar(temporal.ruta);
+    return {false, NoSePudoEscribir(destino), {}};
+  }
+  return {true, {}, temporal.ruta};
+}
+
+// Puts the temporary copy in the file's place: renamed over it, moved to a
+// name that must be new, or copied into a hard-linked file.
+ResultadoEscritura Colocar(const fs::path& destino, const fs::path& real, const fs::path& temporal,
+                           std::string_view bytes, const OpcionesEscritura& opciones) {
+  // Checked again at the last moment: writing took time.
+  const auto ahora = EstadoDe(real);
+  std::optional<std::string> rechazo = CambioEnDisco(destino, ahora, opciones);
+  if (!rechazo && opciones.soloNuevo && ahora) rechazo = YaExiste(destino);
+  if (rechazo) {
+    Borrar(temporal);
+    return Fallo(*rechazo);
+  }
+  if (ahora && ahora->enlaces > 1) return ReescribirEnSuSitio(real, temporal, bytes);
+  if (opciones.soloNuevo) {
+    const FalloApertura movido = MoverSinReemplazar(temporal, real);
+    if (movido == FalloApertura::Ninguno) return {true, {}};
+    Borrar(temporal);
+    return Fallo(movido == FalloApertura::Existe ? YaExiste(destino) : NoSePudoEscribir(destino));
+  }
+  if (Reemplazar(temporal, real)) return {true, {}};
+  Borrar(temporal);
+  return Fallo("No se pudo reemplazar el archivo " + TextoRuta(destino) + ".");
+}
+
 }  // namespace
 
 ResultadoEscritura EscribirArchivoAtomico(const fs::path& destino, std::string_view bytes,
@@ -67,56 +140,15 @@ ResultadoEscritura EscribirArchivoAtomico(const fs::path& destino, std::string_v
     return Fallo("El archivo " + TextoRuta(destino) + " es una cadena de enlaces simbólicos que no termina.");
   }
   const auto actual = EstadoDe(*real);
-  if (actual && opciones.soloNuevo) return Fallo("Ya existe el archivo " + TextoRuta(destino) + "; no se sobrescribe.");
-  if (actual && !actual->regular) return Fallo(TextoRuta(destino) + " no es un archivo normal; no se reemplaza.");
-  if (actual && EsSoloLectura(*actual)) {
-    return Fallo("El archivo " + TextoRuta(destino) +
-                 " es de solo lectura; no se modifica. Quítele la protección contra escritura para guardar en él.");
+  if (auto rechazo = RechazoPrevio(destino, actual, opciones)) return Fallo(*rechazo);
+  const CopiaTemporal copia = EscribirCopiaTemporal(destino, *real, actual, bytes);
+  if (!copia.ok) return Fallo(copia.mensaje);
+  const ResultadoEscritura r = Colocar(destino, *real, copia.ruta, bytes, opciones);
+  if (r.ok) {
+    // The file is in place; a folder that cannot be flushed does not undo it.
+    SincronizarCarpeta(real->parent_path());
   }
-  if (auto cambio = CambioEnDisco(destino, actual, opciones)) return Fallo(*cambio);
-
-  const fs::path carpeta = real->parent_path();
-  ArchivoCreado temporal = CrearArchivoUnico(carpeta, TextoRuta(real->filename()), actual.has_value());
-  if (!temporal.archivo.Abierto()) {
-    if (temporal.fallo == FalloApertura::SinPermiso && actual) {
-      return Fallo("No se puede guardar " + TextoRuta(destino) + ": la carpeta " + TextoRuta(carpeta) +
-                   " no permite crear archivos, y guardar sin una copia completa al lado podría dejar el archivo "
-                   "a medias. Pida permiso de escritura en la carpeta o guarde una copia en otra.");
-    }
-    return Fallo(NoSePudoEscribir(destino));
-  }
-  bool ok = temporal.archivo.EscribirTodo(bytes) && temporal.archivo.Sincronizar();
-  if (ok && actual) ok = temporal.archivo.CopiarPermisos(*actual);
-  ok = temporal.archivo.Cerrar() && ok && CopiaVerificada(temporal.ruta, bytes);
-  if (!ok) {
-    Borrar(temporal.ruta);
-    return Fallo(NoSePudoEscribir(destino));
-  }
-
-  // Checked again at the last moment: writing took time.
-  const auto ahora = EstadoDe(*real);
-  std::optional<std::string> rechazo = CambioEnDisco(destino, ahora, opciones);
-  if (!rechazo && opciones.soloNuevo && ahora) rechazo = "Ya existe el archivo " + TextoRuta(destino) + "; no se sobrescribe.";
-  if (rechazo) {
-    Borrar(temporal.ruta);
-    return Fallo(*rechazo);
-  }
-  if (ahora && ahora->enlaces > 1) return ReescribirEnSuSitio(*real, temporal.ruta, bytes);
-
-  if (opciones.soloNuevo) {
-    const FalloApertura movido = MoverSinReemplazar(temporal.ruta, *real);
-    if (movido != FalloApertura::Ninguno) {
-      Borrar(temporal.ruta);
-      if (movido == FalloApertura::Existe) return Fallo("Ya existe el archivo " + TextoRuta(destino) + "; no se sobrescribe.");
-      return Fallo(NoSePudoEscribir(destino));
-    }
-  } else if (!Reemplazar(temporal.ruta, *real)) {
-    Borrar(temporal.ruta);
-    return Fallo("No se pudo reemplazar el archivo " + TextoRuta(destino) + ".");
-  }
-  // The rename is done; a folder that cannot be flushed does not undo it.
-  SincronizarCarpeta(carpeta);
-  return {true, {}};
+  return r;
 }
 
 std::optional<std::string> LeerArchivoCompleto(const fs::path& ruta) {
