@@ -86,7 +86,7 @@ struct CopiaTemporal {
 CopiaTemporal EscribirCopiaTemporal(const fs::path& destino, const fs::path& real,
                                     const std::optional<EstadoArchivo>& actual, std::string_view bytes) {
   const fs::path carpeta = real.parent_path();
-  ArchivoCreado temporal = CrearArchivoUnico(carpeta, TextoRuta(real.filename()), actual.has_value());
+  ArchivoCreado temporal = CrearArchivoUnico(carpeta, real.filename(), actual.has_value());
   if (!temporal.archivo.Abierto()) {
     if (temporal.fallo == FalloApertura::SinPermiso && actual) {
       return {false,

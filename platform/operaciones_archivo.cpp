@@ -193,10 +193,10 @@ bool ArchivoEscritura::Cerrar() {
   return ok;
 }
 
-ArchivoCreado CrearArchivoUnico(const fs::path& carpeta, std::string_view base, bool privado) {
+ArchivoCreado CrearArchivoUnico(const fs::path& carpeta, const fs::path& base, bool privado) {
   ArchivoCreado r;
   for (int intento = 0; intento < kIntentosNombreUnico; ++intento) {
-    fs::path ruta = carpeta / fs::path(std::string(base));
+    fs::path ruta = carpeta / base;
     ruta += "." + SufijoAzar() + ".tmp";
     const int fd = AbrirCreando(ruta, privado);
     if (fd >= 0) {

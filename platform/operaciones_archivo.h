@@ -81,11 +81,12 @@ struct ArchivoCreado {
   FalloApertura fallo = FalloApertura::Ninguno;
 };
 
-// A new file in `carpeta` with a name of its own, starting with `base` and
-// ending in ".tmp", created exclusively (never an existing file, never
-// through a link). Readable by its owner only when `privado`, else with the
-// usual permissions of a new file.
-ArchivoCreado CrearArchivoUnico(const std::filesystem::path& carpeta, std::string_view base, bool privado);
+// A new file in `carpeta` with a name of its own, starting with the name
+// `base` and ending in ".tmp", created exclusively (never an existing file,
+// never through a link). Readable by its owner only when `privado`, else
+// with the usual permissions of a new file.
+ArchivoCreado CrearArchivoUnico(const std::filesystem::path& carpeta, const std::filesystem::path& base,
+                                bool privado);
 
 // An existing regular file opened to be rewritten in place (not through a
 // link, not truncated).
