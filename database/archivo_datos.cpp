@@ -5,6 +5,7 @@
 #include "database/comparacion_texto.h"
 #include "database/linea_datos.h"
 #include "database/separadores.h"
+#include "platform/bloqueo_archivo.h"
 #include "platform/escritura_atomica.h"
 
 namespace caelumetra::database {
@@ -39,6 +40,31 @@ bool EmpiezaConCabecera(std::string_view linea) {
   return t.size() >= 2 && t[0] == 'A' && t[1] == kSeparadorCampo;
 }
 
+// The bytes of the lines as the file holds them.
+std::string BytesDeLineas(const std::filesystem::path& archivo, LineasDatos lineas) {
+  if (EsArchivoClm(archivo)) {
+    bool tieneCabecera = false;
+    for (const auto& l : lineas) tieneCabecera = tieneCabecera || EmpiezaConCabecera(l);
+    if (!tieneCabecera) lineas.insert(lineas.begin(), LineaCabecera());
+  }
+  std::string bytes;
+  std::size_t total = 0;
+  for (const auto& l : lineas) total += l.size() + 2;
+  bytes.reserve(total);
+  for (const auto& l : lineas) {
+    bytes += l;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+ResultadoDatos GuardarLineas(const std::filesystem::path& archivo, LineasDatos lineas,
+                             const platform::OpcionesEscritura& opciones) {
+  const auto escritura = platform::EscribirArchivoAtomico(archivo, BytesDeLineas(archivo, std::move(lineas)), opciones);
+  if (!escritura.ok) return {false, escritura.mensaje};
+  return {true, {}};
+}
+
 }  // namespace
 
 std::string LineaCabecera() {
@@ -71,14 +97,14 @@ bool EsArchivoClm(const std::filesystem::path& archivo) {
 LecturaDatos LeerArchivoDatos(const std::filesystem::path& archivo) {
   std::error_code ec;
   if (!std::filesystem::exists(archivo, ec)) {
-    return {false, "El archivo de datos no existe: " + TextoRuta(archivo) + ".", {}};
+    return {false, "El archivo de datos no existe: " + TextoRuta(archivo) + ".", {}, {}};
   }
-  auto bytes = platform::LeerArchivoCompleto(archivo);
-  if (!bytes) return {false, "No se pudo leer el archivo de datos " + TextoRuta(archivo) + ".", {}};
-  if (bytes->find('\0') != std::string::npos) {
-    return {false, "El archivo " + TextoRuta(archivo) + " no es un archivo de datos: contiene bytes binarios.", {}};
+  auto contenido = platform::LeerArchivoConVersion(archivo);
+  if (!contenido) return {false, "No se pudo leer el archivo de datos " + TextoRuta(archivo) + ".", {}, {}};
+  if (contenido->bytes.find('\0') != std::string::npos) {
+    return {false, "El archivo " + TextoRuta(archivo) + " no es un archivo de datos: contiene bytes binarios.", {}, {}};
   }
-  LecturaDatos r{true, {}, DividirLineas(*bytes)};
+  LecturaDatos r{true, {}, DividirLineas(contenido->bytes), contenido->version};
   bool hayDatos = false;
   bool hayTexto = false;
   for (const auto& linea : r.lineas) {
@@ -87,45 +113,34 @@ LecturaDatos LeerArchivoDatos(const std::filesystem::path& archivo) {
   }
   if (hayTexto && !hayDatos) {
     return {false, "El archivo " + TextoRuta(archivo) + " no es un archivo de datos: " + MotivoNoEsDatos(r.lineas),
-            {}};
+            {}, {}};
   }
   return r;
 }
 
 ResultadoDatos SaveDataFile(const std::filesystem::path& archivo, LineasDatos lineas) {
-  if (EsArchivoClm(archivo)) {
-    bool tieneCabecera = false;
-    for (const auto& l : lineas) tieneCabecera = tieneCabecera || EmpiezaConCabecera(l);
-    if (!tieneCabecera) lineas.insert(lineas.begin(), LineaCabecera());
-  }
-  std::string bytes;
-  std::size_t total = 0;
-  for (const auto& l : lineas) total += l.size() + 2;
-  bytes.reserve(total);
-  for (const auto& l : lineas) {
-    bytes += l;
-    bytes += "\r\n";
-  }
-  const auto escritura = platform::EscribirArchivoAtomico(archivo, bytes);
-  if (!escritura.ok) return {false, escritura.mensaje};
-  return {true, {}};
+  const platform::BloqueoArchivo bloqueo(archivo);
+  if (!bloqueo.Tomado()) return {false, bloqueo.Mensaje()};
+  return GuardarLineas(archivo, std::move(lineas), {});
 }
 
 ResultadoDatos CrearArchivoDatos(const std::filesystem::path& archivo) {
-  std::error_code ec;
-  if (std::filesystem::exists(archivo, ec)) {
-    return {false, "Ya existe el archivo " + TextoRuta(archivo) + "; no se sobrescribe."};
-  }
-  return SaveDataFile(archivo, {});
+  platform::OpcionesEscritura nuevo;
+  nuevo.soloNuevo = true;
+  return GuardarLineas(archivo, {}, nuevo);
 }
 
 ResultadoDatos ModificarArchivoDatos(const std::filesystem::path& archivo,
                                      const std::function<ResultadoDatos(LineasDatos&)>& cambio) {
+  const platform::BloqueoArchivo bloqueo(archivo);
+  if (!bloqueo.Tomado()) return {false, bloqueo.Mensaje()};
   LecturaDatos lectura = LeerArchivoDatos(archivo);
   if (!lectura.ok) return {false, lectura.mensaje};
   ResultadoDatos r = cambio(lectura.lineas);
   if (!r.ok) return r;
-  ResultadoDatos escritura = SaveDataFile(archivo, std::move(lectura.lineas));
+  platform::OpcionesEscritura mismaVersion;
+  mismaVersion.version = lectura.version;
+  ResultadoDatos escritura = GuardarLineas(archivo, std::move(lectura.lineas), mismaVersion);
   if (!escritura.ok) return escritura;
   return r;
 }

@@ -3,16 +3,22 @@
 // changes the lines it needs and writes the whole list back; lines of other
 // kinds, and of unknown kinds, go back byte for byte. The write goes to a
 // temporary file that replaces the original only once it is complete on
-// disk, so a failed write leaves the previous file as it was.
+// disk, so a failed write leaves the previous file as it was. A change holds
+// the file's lock from reading to replacing, so that programs changing the
+// same file at once each see the other's change, and is refused when the
+// file changed on disk since it was read.
 
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/rutas.h"
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/operaciones_archivo.h"
+#include "platform/rutas.h"
 
 namespace caelumetra::database {
 
@@ -33,6 +39,7 @@ struct LecturaDatos {
   bool ok = false;
   std::string mensaje;
   LineasDatos lineas;  // raw Windows-1252 bytes, without line ends
+  std::optional<platform::EstadoArchivo> version;  // of the file the lines were read from
 };
 
 // The 19 bytes "A" â "1" â "Caelumetra" â "1.0" â that open a ".clm" file.
@@ -52,7 +59,8 @@ bool EsArchivoClm(const std::filesystem::path& archivo);
 LecturaDatos LeerArchivoDatos(const std::filesystem::path& archivo);
 
 // Writes the lines back, each ending with CR LF, adding the header line at
-// the top of a ".clm" file when no line starts with "A" â.
+// the top of a ".clm" file when no line starts with "A" â. Holds the file's
+// lock while it writes.
 ResultadoDatos SaveDataFile(const std::filesystem::path& archivo, LineasDatos lineas);
 
 // A new data file: only the header line (".clm") or empty. Refused when the
@@ -60,8 +68,9 @@ ResultadoDatos SaveDataFile(const std::filesystem::path& archivo, LineasDatos li
 ResultadoDatos CrearArchivoDatos(const std::filesystem::path& archivo);
 
 // Reads the file, lets `cambio` change the lines and, when it succeeds,
-// writes them back. The result is the change's (with its id) or the
-// failure of reading or writing.
+// writes them back, holding the file's lock from the reading to the
+// writing. The result is the change's (with its id) or the failure of
+// reading or writing; refused when the file changed on disk meanwhile.
 ResultadoDatos ModificarArchivoDatos(const std::filesystem::path& archivo,
                                      const std::function<ResultadoDatos(LineasDatos&)>& cambio);
 

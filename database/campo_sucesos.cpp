@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/comparacion_texto.h"
+#include "database/estado_panel_suceso.h"
 #include "database/linea_datos.h"
 #include "database/numeros_archivo.h"
 #include "database/separadores.h"
@@ -78,6 +79,17 @@ TPersonaEventList LeerSeparadosPorE(std::string_view campo) {
   return sucesos;
 }
 
+// The field trims the payload; a state built by other means whose trailing
+// separators would go with the trimming is written again in the form that
+// keeps them.
+std::string EstadoQueSobreviveAlRecorte(const std::string& estado) {
+  TSucesoPanelState e;
+  if (!LeerEstado(estado, e)) return estado;
+  TSucesoPanelState recortado;
+  if (LeerEstado(RecortarBytes(estado), recortado)) return estado;
+  return TextoDeEstado(e);
+}
+
 }  // namespace
 
 CampoSucesos FormatEvents(const TPersonaEventList& sucesos) {
@@ -89,7 +101,7 @@ CampoSucesos FormatEvents(const TPersonaEventList& sucesos) {
     if (texto.bytes.empty()) texto.bytes = kSucesoSinTitulo;
     std::string carga = "0";
     if (s.Tipo == kTipoConEstado) {
-      auto estado = CampoDeEstado(s.Estado);
+      auto estado = CampoDeEstado(EstadoQueSobreviveAlRecorte(s.Estado));
       if (!estado.ok) return {false, {}, estado.mensaje};
       carga = std::move(estado.bytes);
     }

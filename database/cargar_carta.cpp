@@ -14,8 +14,15 @@ bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo,
   mensaje.clear();
   TAgeLocationList lugares;
   TPersona persona;
-  if (!LoadPlaces(archivo, lugares) || !ReadChart(archivo, id, lugares, persona)) {
-    mensaje = "No se pudo leer la persona en el archivo de datos.";
+  const LecturaDatos lectura = LeerArchivoDatos(archivo);
+  LecturaPersona leida;
+  if (lectura.ok) {
+    CargarLugares(lectura.lineas, lugares);
+    leida = LeerPersona(lectura.lineas, id, lugares, persona);
+  }
+  if (!leida.ok) {
+    // A chart refused for its numbers says why; a missing one is just missing.
+    mensaje = leida.encontrada ? leida.mensaje : "No se pudo leer la persona en el archivo de datos.";
     return false;
   }
   return CargarCartaDePersona(persona, lugares, carta, mensaje);

@@ -28,10 +28,21 @@ ResultadoDatos ListCharts(const std::filesystem::path& archivo, std::string_view
 std::vector<EntradaListaCartas> ListaDeCartas(const LineasDatos& lineas, std::string_view busqueda);
 
 // The chart of the id, with its events (the legacy ones merged in) and the
-// names and offset of its birth place from `lugares`.
+// names and offset of its birth place from `lugares`. Refused, with a
+// message naming the line, when a number it depends on is out of range: its
+// astronomical year, its birth place's zone or coordinates, or a number of
+// an event's panel state; nothing then computes with it.
 ResultadoDatos ReadChart(const std::filesystem::path& archivo, std::int32_t id, const TAgeLocationList& lugares,
                          TPersona& persona);
-bool LeerPersona(const LineasDatos& lineas, std::int32_t id, const TAgeLocationList& lugares, TPersona& persona);
+
+struct LecturaPersona {
+  bool ok = false;
+  bool encontrada = false;  // a usable chart line has the id (refused when !ok)
+  std::string mensaje;      // Spanish reason when !ok
+  explicit operator bool() const { return ok; }
+};
+LecturaPersona LeerPersona(const LineasDatos& lineas, std::int32_t id, const TAgeLocationList& lugares,
+                           TPersona& persona);
 
 // A new chart line with the next chart id (returned in the result).
 ResultadoDatos CreateChart(const std::filesystem::path& archivo, const TPersona& persona);

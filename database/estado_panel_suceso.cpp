@@ -11,6 +11,10 @@ namespace {
 constexpr std::size_t kCamposMinimos = 18;
 constexpr std::size_t kLineasMinimasFormaAntigua = 49;
 constexpr std::string_view kMarcaFormaAntigua = "E1\x1F";
+// A 20th field, which readers ignore, closing a state whose names are blank:
+// the event field trims the payload, and the trailing separators of two
+// empty names would go with it, leaving too few fields for a state.
+constexpr std::string_view kCierre = ".";
 
 // The date or a name without the bytes that separate payloads and events
 // (ß and ê as UTF-8).
@@ -32,6 +36,37 @@ std::string Limpio(std::string_view texto) {
 
 std::string Entero(int v) { return std::to_string(v); }
 std::string Bandera(bool b) { return b ? "1" : "0"; }
+
+struct Rango {
+  const char* que;
+  int valor;
+  int minimo;
+  int maximo;
+};
+
+std::string Defecto(const TSucesoPanelState& e) {
+  const Rango rangos[] = {
+      {"la hora", e.Hora, 0, e.Modo24 ? 23 : 12},
+      {"el minuto", e.Min, 0, 59},
+      {"el segundo", e.Seg, 0, 59},
+      {"el milisegundo", e.MSeg, 0, 999},
+      {"los grados de latitud", e.LatDeg, -90, 90},
+      {"los minutos de latitud", e.LatMin, 0, 59},
+      {"los segundos de latitud", e.LatSeg, 0, 59},
+      {"los grados de longitud", e.LonDeg, -180, 180},
+      {"los minutos de longitud", e.LonMin, 0, 59},
+      {"los segundos de longitud", e.LonSeg, 0, 59},
+      {"las horas del huso", e.TZGra, -14, 14},
+      {"los minutos del huso", e.TZMin, -59, 59},
+  };
+  for (const Rango& r : rangos) {
+    if (r.valor < r.minimo || r.valor > r.maximo) {
+      return std::string(r.que) + " " + std::to_string(r.valor) + " está fuera de " + std::to_string(r.minimo) +
+             " a " + std::to_string(r.maximo);
+    }
+  }
+  return {};
+}
 
 bool LeerFormaActual(std::string_view texto, TSucesoPanelState& estado) {
   const auto campos = DividirCampos(texto, kSeparadorEstado, true);
@@ -62,6 +97,15 @@ bool LeerFormaActual(std::string_view texto, TSucesoPanelState& estado) {
   return true;
 }
 
+// Either form, numbers unchecked.
+bool LeerForma(std::string_view texto, TSucesoPanelState& estado) {
+  if (texto.substr(0, kMarcaFormaAntigua.size()) == kMarcaFormaAntigua) {
+    const auto lineas = DividirCampos(texto.substr(kMarcaFormaAntigua.size()), kSeparadorLineaEstadoAntiguo);
+    return lineas.size() >= kLineasMinimasFormaAntigua && LeerFormaActual(lineas[0], estado);
+  }
+  return LeerFormaActual(texto, estado);
+}
+
 }  // namespace
 
 std::string TextoDeEstado(const TSucesoPanelState& e) {
@@ -70,21 +114,27 @@ std::string TextoDeEstado(const TSucesoPanelState& e) {
       Bandera(e.PM),   Bandera(e.Modo24), Entero(e.LatDeg), Entero(e.LatMin), Entero(e.LatSeg),
       Bandera(e.LatS), Entero(e.LonDeg), Entero(e.LonMin), Entero(e.LonSeg), Bandera(e.LonE),
       Entero(e.TZGra), Entero(e.TZMin),  Limpio(e.Pais),   Limpio(e.Lugar)};
-  return UnirCampos(campos, kSeparadorEstado);
+  std::string texto = UnirCampos(campos, kSeparadorEstado);
+  if (static_cast<unsigned char>(texto.back()) <= ' ') texto += kSeparadorEstado + std::string(kCierre);
+  return texto;
 }
 
 bool LeerEstado(std::string_view texto, TSucesoPanelState& estado) {
-  if (texto.substr(0, kMarcaFormaAntigua.size()) == kMarcaFormaAntigua) {
-    const auto lineas = DividirCampos(texto.substr(kMarcaFormaAntigua.size()), kSeparadorLineaEstadoAntiguo);
-    return lineas.size() >= kLineasMinimasFormaAntigua && LeerFormaActual(lineas[0], estado);
-  }
-  return LeerFormaActual(texto, estado);
+  TSucesoPanelState e;
+  if (!LeerForma(texto, e) || !Defecto(e).empty()) return false;
+  estado = std::move(e);
+  return true;
+}
+
+std::string DefectoDeEstado(std::string_view texto) {
+  TSucesoPanelState e;
+  return LeerForma(texto, e) ? Defecto(e) : std::string();
 }
 
 int HoraDelDia(const TSucesoPanelState& e) {
   if (e.Modo24) return e.Hora;
   if (e.Hora == 12) return e.PM ? 12 : 0;
-  return e.PM ? e.Hora + 12 : e.Hora;
+  return e.PM && e.Hora >= 0 && e.Hora < 12 ? e.Hora + 12 : e.Hora;
 }
 
 }  // namespace caelumetra::database

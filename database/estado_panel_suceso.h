@@ -36,11 +36,18 @@ struct TSucesoPanelState {
 std::string TextoDeEstado(const TSucesoPanelState& estado);
 
 // Reads either form; false (and the state untouched) when the text is not a
-// valid state: fewer than 18 fields or an empty date, or an older form with
-// 48 lines or fewer.
+// valid state: fewer than 18 fields or an empty date, an older form with 48
+// lines or fewer, or a number out of its range (DefectoDeEstado).
 bool LeerEstado(std::string_view texto, TSucesoPanelState& estado);
 
-// The hour 0..23 that the state stands for.
+// Why a text that has the form of a state cannot be used: the first number
+// out of its range (hour, minute, second, millisecond, degrees, minutes and
+// seconds of arc, zone), in Spanish; "" when it can, or when the text is no
+// state at all.
+std::string DefectoDeEstado(std::string_view texto);
+
+// The hour 0..23 that the state stands for (an hour out of range is given
+// back as it is).
 int HoraDelDia(const TSucesoPanelState& estado);
 
 }  // namespace caelumetra::database

@@ -6,8 +6,10 @@
 #include "database/campo_sucesos.h"
 #include "database/campos_carta.h"
 #include "database/cartas.h"
+#include "database/estado_panel_suceso.h"
 #include "database/linea_datos.h"
 #include "database/lineas_por_tipo.h"
+#include "database/lugares.h"
 #include "database/nacimiento_persona.h"
 #include "database/numeros_archivo.h"
 #include "database/separadores.h"
@@ -26,20 +28,45 @@ TPersonaEventList SucesosDeCampos(const std::vector<std::string>& campos) {
   return sucesos;
 }
 
-void LugarDeNacimiento(const TAgeLocationList& lugares, TPersona& p) {
+constexpr std::int32_t kTipoConEstado = 2;
+
+// The first event whose panel state has a number out of range.
+std::string DefectoDeSucesos(const TPersonaEventList& sucesos) {
+  for (const auto& s : sucesos) {
+    if (s.Tipo != kTipoConEstado) continue;
+    const std::string defecto = DefectoDeEstado(s.Estado);
+    if (!defecto.empty()) return "En el suceso \"" + s.Suceso + "\", " + defecto + ".";
+  }
+  return {};
+}
+
+// The names and offset of the birth place; the reason when the place's
+// numbers cannot be used (its line was left out, or a list built by other
+// means holds them).
+std::string LugarDeNacimiento(const LineasDatos& lineas, const TAgeLocationList& lugares, TPersona& p) {
   TAgeLocation lugar;
-  if (!lugares.FindPlaceById(p.LocID, lugar)) return;
+  if (!lugares.FindPlaceById(p.LocID, lugar)) return LugarRechazado(lineas, p.LocID);
+  const std::string defecto = DefectoNumericoDeLugar(lugar);
+  if (!defecto.empty()) return "Lugar " + std::to_string(p.LocID) + ": " + defecto;
   p.Pais = lugar.Pais;
   p.Lugar = lugar.Lugar;
   p.TZGra = static_cast<std::int32_t>(std::trunc(lugar.TZ));
   p.TZMin = static_cast<std::int32_t>(std::lround(std::fabs(lugar.TZ - std::trunc(lugar.TZ)) * 60.0));
+  return {};
+}
+
+LecturaPersona Rechazada(std::size_t linea, std::int32_t id, const std::string& defecto) {
+  return {false, true,
+          "La carta " + std::to_string(id) + " (línea " + std::to_string(linea + 1) +
+              " del archivo de datos) no se puede leer. " + defecto};
 }
 
 }  // namespace
 
-bool LeerPersona(const LineasDatos& lineas, std::int32_t id, const TAgeLocationList& lugares, TPersona& persona) {
+LecturaPersona LeerPersona(const LineasDatos& lineas, std::int32_t id, const TAgeLocationList& lugares,
+                           TPersona& persona) {
   const std::size_t i = BuscarLineaPorId(lineas, kTipoCarta, id, kCamposCartaLegible);
-  if (i == kNoEncontrada) return false;
+  if (i == kNoEncontrada) return {false, false, NoExiste("la carta", id).mensaje};
   auto campos = CamposDeLinea(lineas[i]);
   campos.resize(std::max(campos.size(), kCamposCartaCompleta));
   TPersona p;
@@ -51,18 +78,26 @@ bool LeerPersona(const LineasDatos& lineas, std::int32_t id, const TAgeLocationL
   if (fechaHora != 0) DividirFechaHora(fechaHora, p.Fecha, p.Hora);
   p.ModoHora = ModoHoraValido(LeerEntero(campos[kCampoModoHora], kModoHoraLocal));
   p.Sucesos = SucesosDeCampos(campos);
+  if (const std::string defecto = DefectoDeSucesos(p.Sucesos); !defecto.empty()) return Rechazada(i, id, defecto);
   const std::int32_t anio = LeerEntero(campos[kCampoAnioAC], 0);
+  if (anio < kAnioAstronomicoMinimo) {
+    return Rechazada(i, id, "El año astronómico " + std::to_string(anio) + " es anterior a " +
+                                std::to_string(kAnioAstronomicoMinimo) + ".");
+  }
   p.AnioAC = anio <= -1 ? anio : 0;
-  LugarDeNacimiento(lugares, p);
+  if (const std::string defecto = LugarDeNacimiento(lineas, lugares, p); !defecto.empty()) {
+    return Rechazada(i, id, defecto);
+  }
   persona = std::move(p);
-  return true;
+  return {true, true, {}};
 }
 
 ResultadoDatos ReadChart(const std::filesystem::path& archivo, std::int32_t id, const TAgeLocationList& lugares,
                          TPersona& persona) {
   const LecturaDatos lectura = LeerArchivoDatos(archivo);
   if (!lectura.ok) return {false, lectura.mensaje};
-  if (!LeerPersona(lectura.lineas, id, lugares, persona)) return NoExiste("la carta", id);
+  const LecturaPersona r = LeerPersona(lectura.lineas, id, lugares, persona);
+  if (!r.ok) return {false, r.mensaje};
   return {true, {}, id};
 }
 

@@ -30,6 +30,15 @@ struct LineaLugar {
 
 bool EnRango(double v, double limite) { return std::isfinite(v) && std::fabs(v) <= limite; }
 
+// The zone and coordinates of a place line.
+TAgeLocation NumerosDeLugar(const std::vector<std::string>& campos) {
+  TAgeLocation l;
+  l.TZ = ParseNumber(campos[5]);
+  l.Lat = ParseNumber(campos[6]);
+  l.Lon = ParseNumber(campos[7]);
+  return l;
+}
+
 LineaLugar Rechazo(std::string mensaje) {
   LineaLugar l;
   l.mensaje = std::move(mensaje);
@@ -60,10 +69,26 @@ std::string ValidarLugar(const TAgeLocation& l) {
   if (nombre.empty()) return "Indique el nombre del lugar.";
   const auto campo = CampoDeNombre(nombre, "El nombre del lugar");
   if (!campo.ok) return campo.mensaje;
+  return DefectoNumericoDeLugar(l);
+}
+
+std::string DefectoNumericoDeLugar(const TAgeLocation& l) {
   if (!EnRango(l.Lat, 90.0)) return "La latitud debe estar entre -90 y 90 grados.";
   if (!EnRango(l.Lon, 180.0)) return "La longitud debe estar entre -180 y 180 grados.";
   if (!(std::isfinite(l.TZ) && std::fabs(l.TZ) < kZonaMaxima)) {
     return "La zona horaria debe estar entre -14:59 y 14:59 horas.";
+  }
+  return {};
+}
+
+std::string LugarRechazado(const LineasDatos& lineas, std::int32_t id) {
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    if (!EsLineaDeTipo(lineas[i], kLugar)) continue;
+    const auto campos = CamposDeLinea(lineas[i]);
+    if (campos.size() < kCamposLugarUsable || !EsEntero(campos[1]) || LeerEntero(campos[1], 0) != id) continue;
+    const std::string defecto = DefectoNumericoDeLugar(NumerosDeLugar(campos));
+    if (defecto.empty()) return {};
+    return "Línea " + std::to_string(i + 1) + " del archivo de datos (lugar " + std::to_string(id) + "): " + defecto;
   }
   return {};
 }
@@ -87,9 +112,11 @@ void CargarLugares(const LineasDatos& lineas, TAgeLocationList& lugares) {
     l.Lugar = TextoDeCampo(campos[2]);
     const auto pais = paises.find(LeerEntero(campos[3], 0));
     if (pais != paises.end()) l.Pais = pais->second;
-    l.TZ = ParseNumber(campos[5]);
-    l.Lat = ParseNumber(campos[6]);
-    l.Lon = ParseNumber(campos[7]);
+    const TAgeLocation numeros = NumerosDeLugar(campos);
+    if (!DefectoNumericoDeLugar(numeros).empty()) continue;
+    l.TZ = numeros.TZ;
+    l.Lat = numeros.Lat;
+    l.Lon = numeros.Lon;
     lugares.Add(LongitudeSignRepair(l));
   }
 }

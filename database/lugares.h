@@ -13,9 +13,19 @@ namespace caelumetra::database {
 
 // Clears the list and fills it with every usable place line in file order,
 // its country name looked up and its longitude passed through
-// LongitudeSignRepair. Fails only when the file cannot be read.
+// LongitudeSignRepair; a line whose numbers are out of range is left out
+// (see LugarRechazado). Fails only when the file cannot be read.
 ResultadoDatos LoadPlaces(const std::filesystem::path& archivo, TAgeLocationList& lugares);
 void CargarLugares(const LineasDatos& lineas, TAgeLocationList& lugares);
+
+// Why the zone, latitude or longitude of a place cannot be used (not a
+// number, or out of -14:59..14:59 hours, -90..90 or -180..180 degrees);
+// "" when they can. Place lines whose numbers fail it are not loaded.
+std::string DefectoNumericoDeLugar(const TAgeLocation& lugar);
+
+// The refusal, naming the line, of the place line of the id that loading
+// left out because of its numbers; "" when there is no such line.
+std::string LugarRechazado(const LineasDatos& lineas, std::int32_t id);
 
 // Checks what a place line needs of the record itself: a valid name and
 // coordinates and offset that are real values in range (the country is

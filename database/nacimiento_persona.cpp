@@ -31,6 +31,10 @@ ResultadoNacimiento FijarNacimiento(TPersona& persona, const base::FechaHora& ci
     return {false, "El año 0 (1 a. C.) no se puede guardar en el archivo de datos: el año astronómico 0 "
                    "marca allí una fecha posterior al año 1."};
   }
+  if (civil.anio < kAnioAstronomicoMinimo) {
+    return {false, "El año " + std::to_string(civil.anio) + " es anterior al primero que guarda el archivo de datos (" +
+                       std::to_string(kAnioAstronomicoMinimo) + ")."};
+  }
   base::FechaHora guardada = civil;
   if (civil.anio < 0) guardada.anio = kAnioSustituto;
   if (civil.mes < 1 || civil.mes > 12 || civil.dia < 1 || civil.dia > 31 || !base::CodificarFechaHora(guardada)) {

@@ -16,10 +16,15 @@ struct ResultadoNacimiento {
   std::string mensaje;  // Spanish reason when !ok
 };
 
+// The earliest astronomical year the file keeps, about as far back as the
+// day counts reach; earlier years are refused on writing and on reading.
+inline constexpr std::int32_t kAnioAstronomicoMinimo = -999999;
+
 // Sets Fecha, Hora and AnioAC from a date and time whose year is
 // astronomical (-383 is 384 BC). Refused for the year 0 (1 BC), which the
-// file cannot mark, for a day that only the Julian calendar has (29 February
-// of 1500) and for a date or time that does not exist.
+// file cannot mark, for a year before kAnioAstronomicoMinimo, for a day that
+// only the Julian calendar has (29 February of 1500) and for a date or time
+// that does not exist.
 ResultadoNacimiento FijarNacimiento(TPersona& persona, const base::FechaHora& civil);
 
 // The birth date and time with its astronomical year; only meaningful when

@@ -12,10 +12,11 @@ namespace {
 
 constexpr const char* kExtensionDatos = ".clm";
 
-ResultadoCopia Copiar(const std::filesystem::path& origen, const std::filesystem::path& destino) {
+ResultadoCopia Copiar(const std::filesystem::path& origen, const std::filesystem::path& destino,
+                      const platform::OpcionesEscritura& opciones = {}) {
   const auto bytes = platform::LeerArchivoCompleto(origen);
   if (!bytes) return {false, "No se pudo leer el archivo " + TextoRuta(origen) + ".", {}};
-  const auto escritura = platform::EscribirArchivoAtomico(destino, *bytes);
+  const auto escritura = platform::EscribirArchivoAtomico(destino, *bytes, opciones);
   if (!escritura.ok) return {false, escritura.mensaje, {}};
   return {true, {}, destino};
 }
@@ -60,11 +61,14 @@ ResultadoCopia TConversorCLM::ConvertToClm(const std::filesystem::path& origen) 
   if (EsArchivoClm(origen)) return {false, "El archivo " + TextoRuta(origen) + " ya tiene la extensión .clm.", {}};
   std::filesystem::path destino = origen;
   destino.replace_extension(kExtensionDatos);
-  if (std::filesystem::exists(destino, ec)) {
-    return {false, "Ya existe el archivo " + TextoRuta(destino) + "; la migración no reemplaza un archivo de datos.",
-            {}};
-  }
-  return Copiar(origen, destino);
+  const std::string yaExiste =
+      "Ya existe el archivo " + TextoRuta(destino) + "; la migración no reemplaza un archivo de datos.";
+  if (std::filesystem::exists(destino, ec)) return {false, yaExiste, {}};
+  // The check above only words the usual case; the write itself never
+  // replaces a file that appeared meanwhile.
+  platform::OpcionesEscritura nuevo;
+  nuevo.soloNuevo = true;
+  return Copiar(origen, destino, nuevo);
 }
 
 }  // namespace caelumetra::database

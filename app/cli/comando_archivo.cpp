@@ -29,6 +29,7 @@
 #include "database/registros_datos.h"
 #include "database/respaldo.h"
 #include "database/zona_horaria.h"
+#include "platform/bloqueo_archivo.h"
 
 namespace caelumetra::cli {
 namespace {
@@ -186,9 +187,13 @@ Json Cartas(const OpcionesArchivo& o) {
   Json lista = Json::array();
   for (const auto& entrada : ListaDeCartas(lectura.lineas, o.buscar)) {
     TPersona p;
-    // Chart lines with four to seven fields are listed but hold no birth data.
-    if (LeerPersona(lectura.lineas, entrada.Id, lugares, p)) {
+    // Chart lines with four to seven fields are listed but hold no birth
+    // data; a chart refused for its numbers is listed with the reason.
+    const LecturaPersona leida = LeerPersona(lectura.lineas, entrada.Id, lugares, p);
+    if (leida.ok) {
       lista.push_back(JsonCarta(entrada.Id, p, lugares));
+    } else if (leida.encontrada) {
+      lista.push_back({{"id", entrada.Id}, {"nombre", entrada.Nombre}, {"error", leida.mensaje}});
     } else {
       lista.push_back({{"id", entrada.Id}, {"nombre", entrada.Nombre}});
     }
@@ -199,7 +204,8 @@ Json Cartas(const OpcionesArchivo& o) {
 // The chart of the id, or the refusal that names it.
 TPersona PersonaExistente(const LecturaDatos& lectura, const TAgeLocationList& lugares, std::int32_t id) {
   TPersona p;
-  if (!LeerPersona(lectura.lineas, id, lugares, p)) throw EntradaRechazada(NoExiste("la carta", id).mensaje);
+  const LecturaPersona leida = LeerPersona(lectura.lineas, id, lugares, p);
+  if (!leida.ok) throw EntradaRechazada(leida.mensaje);
   return p;
 }
 
@@ -283,12 +289,16 @@ std::string EstadoDeSuceso(const OpcionesArchivo& o, const base::FechaHora& f) {
   const PartesOffset zona = SplitOffset(*o.zona);
   e.TZGra = zona.horas;
   e.TZMin = zona.minutos;
-  e.Pais = o.pais.empty() ? "*" : o.pais;
+  e.Pais = o.pais;
   e.Lugar = o.nombreLugar;
   return TextoDeEstado(e);
 }
 
 Json CrearSuceso(const OpcionesArchivo& o) {
+  // From reading the chart to writing it back with its new event, so that
+  // an event another program adds meanwhile is not lost.
+  const platform::BloqueoArchivo bloqueo(o.archivo);
+  if (!bloqueo.Tomado()) throw EntradaRechazada(bloqueo.Mensaje());
   const LecturaDatos lectura = Leer(o.archivo);
   const TAgeLocationList lugares = Lugares(lectura.lineas);
   TPersona p = PersonaExistente(lectura, lugares, o.id);

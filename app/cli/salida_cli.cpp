@@ -10,6 +10,13 @@
 namespace caelumetra::cli {
 namespace {
 
+// Paths and names may hold bytes that are not UTF-8 (a file name made on
+// another system); the reply shows each such byte as U+FFFD instead of
+// failing after the command has done its work.
+std::string TextoJson(const Json& v, int sangria = -1) {
+  return v.dump(sangria, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string Etiqueta(const std::string& clave) {
   std::string t = clave;
   std::replace(t.begin(), t.end(), '_', ' ');
@@ -34,7 +41,7 @@ std::string TextoValor(const Json& v) {
     for (const auto& [k, e] : v.items()) t += (t.empty() ? "" : ", ") + Etiqueta(k) + " " + TextoValor(e);
     return t;
   }
-  return v.dump();
+  return TextoJson(v);
 }
 
 void EscribirTabla(std::ostringstream& o, const Json& filas) {
@@ -94,7 +101,7 @@ std::string TextoDeResultado(const Json& resultado) {
 
 void EscribirResultado(std::ostream& salida, const Json& resultado, FormatoSalida formato) {
   if (formato == FormatoSalida::Json) {
-    salida << resultado.dump(2) << '\n';
+    salida << TextoJson(resultado, 2) << '\n';
   } else {
     salida << TextoDeResultado(resultado);
   }

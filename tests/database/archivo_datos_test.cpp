@@ -5,8 +5,9 @@
 #include "database/cartas.h"
 #include "database/lugares.h"
 #include "database/paises.h"
-#include "platform/escritura_atomica.h"
+#include "tests/comun/archivos_de_carpeta.h"
 #include "tests/comun/carpeta_temporal.h"
+#include "tests/comun/limite_escritura.h"
 #include "tests/database/ayuda_datos.h"
 
 namespace caelumetra::database {
@@ -28,7 +29,6 @@ const std::string kArchivoAjeno = std::string("A\xE2" "1\xE2" "Caelumetra\xE2" "
 
 class ArchivoDatos : public ::testing::Test {
  protected:
-  void TearDown() override { platform::LimitarEscrituraParaPruebas(std::nullopt); }
   CarpetaTemporal carpeta;
 };
 
@@ -88,6 +88,7 @@ TEST_F(ArchivoDatos, LineasConCrLfCrSoloYLfSolo) {
 }
 
 TEST_F(ArchivoDatos, UnaEscrituraQueFallaDejaElArchivoIntacto) {
+  if (!caelumetra::pruebas::LimiteEscritura::Disponible()) GTEST_SKIP();
   const auto ruta = carpeta.Escribir("datos.clm", kArchivoAjeno);
   TAgeLocation lugar;
   lugar.Lugar = "Sevilla";
@@ -98,19 +99,20 @@ TEST_F(ArchivoDatos, UnaEscrituraQueFallaDejaElArchivoIntacto) {
   // The disk fills up at the start, early, or a few bytes before the end of
   // each operation's write.
   for (std::size_t limite : {std::size_t{0}, std::size_t{40}}) {
-    platform::LimitarEscrituraParaPruebas(limite);
+    const caelumetra::pruebas::LimiteEscritura discoLleno(limite);
     const auto r = AddPlace(ruta, lugar);
     EXPECT_FALSE(r.ok) << limite;
     EXPECT_NE(r.mensaje.find("No se pudo escribir"), std::string::npos);
     EXPECT_FALSE(AddCountry(ruta, "Chile").ok);
     EXPECT_FALSE(DeleteChart(ruta, 1).ok);
     EXPECT_EQ(carpeta.Leer("datos.clm"), kArchivoAjeno);
-    EXPECT_FALSE(std::filesystem::exists(carpeta / "datos.clm.part"));
+    EXPECT_EQ(caelumetra::pruebas::ArchivosDe(carpeta.Ruta()), std::vector<std::string>{"datos.clm"});  // no temporary left
   }
-  platform::LimitarEscrituraParaPruebas(kArchivoAjeno.size());
-  EXPECT_FALSE(AddPlace(ruta, lugar).ok);  // the new file is longer than the old one
+  {
+    const caelumetra::pruebas::LimiteEscritura discoLleno(kArchivoAjeno.size());
+    EXPECT_FALSE(AddPlace(ruta, lugar).ok);  // the new file is longer than the old one
+  }
   EXPECT_EQ(carpeta.Leer("datos.clm"), kArchivoAjeno);
-  platform::LimitarEscrituraParaPruebas(std::nullopt);
   EXPECT_TRUE(AddPlace(ruta, lugar).ok);
 }
 

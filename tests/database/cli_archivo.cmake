@@ -53,4 +53,46 @@ string(JSON n LENGTH "${lista}")
 if(NOT n EQUAL 12)
   message(FATAL_ERROR "la muestra lista ${n} cartas en lugar de 12")
 endif()
+
+# A file name that is not UTF-8 (the byte E9 of "é" in Latin-1): the file is
+# made and the reply shows the byte as U+FFFD; a second try says it exists.
+string(ASCII 233 e_latin1)
+set(N "${CARPETA}/nuevo${e_latin1}.clm")
+cli(r archivo crear "${N}")
+if(NOT EXISTS "${N}")
+  message(FATAL_ERROR "no se creo el archivo de nombre no UTF-8")
+endif()
+string(JSON nombre GET "${r}" archivo)
+string(FIND "${nombre}" "nuevo\uFFFD.clm" sustituido)
+string(FIND "${nombre}" "nuevo�.clm" sustituidoLiteral)
+if(sustituido EQUAL -1 AND sustituidoLiteral EQUAL -1)
+  message(FATAL_ERROR "la respuesta no sustituye el byte: ${r}")
+endif()
+falla(1 archivo crear "${N}")
+cli(r archivo crear-pais "${N}" --nombre Chile)
+cli(r archivo respaldo "${N}" --destino "${CARPETA}/copia${e_latin1}.clm")
+
+# Numbers no chart can use: the chart is listed with the reason naming its
+# line, the others as usual, and reading it alone is refused.
+string(ASCII 226 S)
+file(WRITE ${CARPETA}/rango.age
+  "L${S}1${S}Lima${S}1${S}0${S}-5${S}-12${S}77${S}${S}\r\n"
+  "L${S}2${S}Lejos${S}1${S}0${S}1E308${S}0${S}0${S}${S}\r\n"
+  "I${S}1${S}Ana${S}Paz${S}1${S}1${S}1${S}30000,5${S}0${S}0\r\n"
+  "I${S}2${S}Luis${S}Paz${S}1${S}1${S}1${S}30000,5${S}0${S}0${S}${S}${S}${S}${S}-2147483648\r\n"
+  "I${S}3${S}Marta${S}Paz${S}2${S}1${S}1${S}30000,5${S}0${S}0\r\n")
+cli(lista archivo cartas ${CARPETA}/rango.age)
+longitud("${lista}" 3)
+igual("${lista}" "Lima" 0 nombre_lugar)
+foreach(caso "1;línea 4" "2;Línea 2 del archivo de datos (lugar 2)")
+  list(GET caso 0 i)
+  list(GET caso 1 texto)
+  string(JSON error GET "${lista}" ${i} error)
+  string(FIND "${error}" "${texto}" donde)
+  if(donde EQUAL -1)
+    message(FATAL_ERROR "la carta ${i} no nombra '${texto}': ${error}")
+  endif()
+endforeach()
+falla(1 archivo carta ${CARPETA}/rango.age --id 2)
+falla(1 archivo carta ${CARPETA}/rango.age --id 3)
 file(REMOVE_RECURSE ${CARPETA})

@@ -9,7 +9,7 @@ namespace {
 
 using caelumetra::pruebas::CarpetaTemporal;
 
-const std::string kBytes("A\xE2" "1\xE2" "Caelumetra\xE2" "1.0\xE2\r\nP\xE2" "1\xE2X\xE2\n\x80\x81", 35);
+const std::string kBytes("A\xE2" "1\xE2" "Caelumetra\xE2" "1.0\xE2\r\nP\xE2" "1\xE2X\xE2\n\x80\x81");
 
 TEST(Respaldo, NombrePorDefecto) {
   EXPECT_EQ(BackupFileName("/datos/Clientes.clm", 5, 3, 2024), "Respaldo_05032024_Clientes.clm");

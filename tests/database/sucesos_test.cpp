@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "database/estado_panel_suceso.h"
 
 namespace caelumetra::database {
@@ -179,6 +181,68 @@ TEST(EstadoPanel, LosSeparadoresDeNombresPasanAEspacios) {
   ASSERT_TRUE(LeerEstado(TextoDeEstado(e), leido));
   EXPECT_EQ(leido.Pais, "Wei  land");
   EXPECT_EQ(leido.Lugar, "Cr pe");
+}
+
+// An event whose place has no country and no name: the payload's trailing
+// separators must survive the event field's trimming, whoever built it.
+TEST(EstadoPanel, SinPaisNiLugarConservaLasCoordenadasEnElCampo) {
+  TSucesoPanelState e = EstadoDeEjemplo();
+  e.Pais = "";
+  e.Lugar = "  ";
+  const std::string propio = TextoDeEstado(e);
+  // The same state joined by hand, ending in its two separators.
+  const std::string ejemplo = TextoDeEstado(EstadoDeEjemplo());
+  std::size_t fin = 0;
+  for (int i = 0; i < 17; ++i) fin = ejemplo.find('\x1E', fin) + 1;
+  const std::string aMano = ejemplo.substr(0, fin) + "\x1E";
+  for (const std::string& estado : {propio, aMano}) {
+    const auto campo = FormatEvents({Suceso("Viaje", -1, 2, 1, 100, estado)});
+    ASSERT_TRUE(campo.ok);
+    const auto leidos = ParseEvents(campo.bytes);
+    ASSERT_EQ(leidos.size(), 1u);
+    TSucesoPanelState leido;
+    ASSERT_TRUE(LeerEstado(leidos[0].Estado, leido)) << leidos[0].Estado;
+    EXPECT_EQ(leido.LatDeg, 40);
+    EXPECT_EQ(leido.LatSeg, 1);
+    EXPECT_EQ(leido.LonMin, 42);
+    EXPECT_EQ(leido.TZGra, 2);
+    EXPECT_EQ(leido.Pais, "");
+    EXPECT_EQ(leido.Lugar, "");
+  }
+  // A state with names is written as before: 19 fields, nothing added.
+  EXPECT_EQ(std::count(ejemplo.begin(), ejemplo.end(), '\x1E'), 18);
+}
+
+TEST(EstadoPanel, NumerosFueraDeRangoNoSonUnEstado) {
+  struct Caso {
+    void (*cambiar)(TSucesoPanelState&);
+    const char* defecto;
+  };
+  const Caso casos[] = {
+      {[](TSucesoPanelState& e) { e.Hora = 2147483647; }, "la hora 2147483647"},
+      {[](TSucesoPanelState& e) { e.Hora = 13; }, "la hora 13 está fuera de 0 a 12"},
+      {[](TSucesoPanelState& e) { e.Modo24 = true, e.Hora = 24; }, "la hora 24 está fuera de 0 a 23"},
+      {[](TSucesoPanelState& e) { e.Min = -1; }, "el minuto -1"},
+      {[](TSucesoPanelState& e) { e.MSeg = 1000; }, "el milisegundo 1000"},
+      {[](TSucesoPanelState& e) { e.LatDeg = 91; }, "los grados de latitud 91"},
+      {[](TSucesoPanelState& e) { e.LonDeg = -2147483647 - 1; }, "los grados de longitud -2147483648"},
+      {[](TSucesoPanelState& e) { e.TZGra = 15; }, "las horas del huso 15"},
+  };
+  for (const Caso& c : casos) {
+    TSucesoPanelState e = EstadoDeEjemplo();
+    c.cambiar(e);
+    const std::string texto = TextoDeEstado(e);
+    TSucesoPanelState leido;
+    EXPECT_FALSE(LeerEstado(texto, leido)) << c.defecto;
+    EXPECT_NE(DefectoDeEstado(texto).find(c.defecto), std::string::npos) << DefectoDeEstado(texto);
+  }
+  EXPECT_EQ(DefectoDeEstado(TextoDeEstado(EstadoDeEjemplo())), "");
+  EXPECT_EQ(DefectoDeEstado("no es un estado"), "");
+  TSucesoPanelState e;
+  e.Modo24 = false;
+  e.PM = true;
+  e.Hora = 2147483647;
+  EXPECT_EQ(HoraDelDia(e), 2147483647);  // given back, never overflowed
 }
 
 TEST(EstadoPanel, FormaAntiguaConLineas) {

@@ -6,34 +6,36 @@
 #include "platform/carpeta_programa.h"
 #include "platform/configuracion.h"
 #include "tests/comun/carpeta_temporal.h"
+#include "tests/comun/limite_escritura.h"
+#include "tests/comun/archivos_de_carpeta.h"
 
 namespace caelumetra::platform {
 namespace {
 
 using pruebas::CarpetaTemporal;
+using pruebas::LimiteEscritura;
 
-class SinLimite : public ::testing::Test {
- protected:
-  void TearDown() override { LimitarEscrituraParaPruebas(std::nullopt); }
-};
-
-TEST_F(SinLimite, UnaEscrituraFallidaDejaElOriginalIntacto) {
+TEST(EscrituraAtomica, UnaEscrituraFallidaDejaElOriginalIntacto) {
+  if (!LimiteEscritura::Disponible()) GTEST_SKIP();
   CarpetaTemporal carpeta;
   const auto ruta = carpeta.Escribir("datos.clm", "contenido original");
-  LimitarEscrituraParaPruebas(5);  // the disk fills up after 5 bytes
-  const auto r = EscribirArchivoAtomico(ruta, "contenido nuevo y mas largo");
+  ResultadoEscritura r;
+  {
+    const LimiteEscritura discoLleno(5);  // the disk fills up after 5 bytes
+    r = EscribirArchivoAtomico(ruta, "contenido nuevo y mas largo");
+  }
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.mensaje.find("No se pudo escribir"), std::string::npos);
   EXPECT_EQ(carpeta.Leer("datos.clm"), "contenido original");
-  EXPECT_FALSE(std::filesystem::exists(carpeta / "datos.clm.part"));
+  EXPECT_EQ(pruebas::ArchivosDe(carpeta.Ruta()), (std::vector<std::string>{"datos.clm"}));  // no temporary left
 }
 
-TEST_F(SinLimite, EscrituraEnCarpetaInexistenteFalla) {
+TEST(EscrituraAtomica, EscrituraEnCarpetaInexistenteFalla) {
   CarpetaTemporal carpeta;
   EXPECT_FALSE(EscribirArchivoAtomico(carpeta / "no" / "existe.txt", "x").ok);
 }
 
-TEST_F(SinLimite, ReemplazaYLeeCompleto) {
+TEST(EscrituraAtomica, ReemplazaYLeeCompleto) {
   CarpetaTemporal carpeta;
   const auto ruta = carpeta.Escribir("a.bin", "viejo");
   const std::string bytes("\0\xFF\r\n\x80", 5);
@@ -43,14 +45,18 @@ TEST_F(SinLimite, ReemplazaYLeeCompleto) {
   EXPECT_FALSE(LeerArchivoCompleto(carpeta.Ruta()).has_value());  // a folder is not a file
 }
 
-TEST_F(SinLimite, IniQueNoSePuedeGuardarNoSeEstropea) {
+TEST(EscrituraAtomica, IniQueNoSePuedeGuardarNoSeEstropea) {
+  if (!LimiteEscritura::Disponible()) GTEST_SKIP();
   CarpetaTemporal carpeta;
   const auto ruta = carpeta.Escribir("Caelumetra.ini", "[Archivos]\r\nData=a.clm\r\n");
   ArchivoIni ini(ruta);
   ini.EscribirTexto("Archivos", "Data", "b.clm");
-  LimitarEscrituraParaPruebas(3);
-  EXPECT_FALSE(ini.Guardar().ok);
+  {
+    const LimiteEscritura discoLleno(3);
+    EXPECT_FALSE(ini.Guardar().ok);
+  }
   EXPECT_EQ(carpeta.Leer("Caelumetra.ini"), "[Archivos]\r\nData=a.clm\r\n");
+  EXPECT_EQ(pruebas::ArchivosDe(carpeta.Ruta()), (std::vector<std::string>{"Caelumetra.ini"}));
 }
 
 TEST(CarpetaPrograma, LaVariableDeEntornoManda) {
