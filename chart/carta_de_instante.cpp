@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/fecha_hora.h"
+#include "chart/rango_permitido.h"
 
 namespace caelumetra::chart {
 
@@ -12,7 +13,7 @@ ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona
                                          double longitudOeste) {
   ResultadoCartaDeInstante r;
   if (civil.anio == 0) {
-    r.mensaje = "El anio astronomico 0 (1 a.C.) no se puede representar en una carta.";
+    r.mensaje = "El año astronómico 0 (1 a. C.) no se puede representar en una carta.";
     return r;
   }
   if (!(std::fabs(latitud) <= 90) || !(std::fabs(longitudOeste) <= 180) || !(std::fabs(zona) <= 14)) {
@@ -29,14 +30,24 @@ ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona
                 " solo existe en el calendario juliano y no se puede representar.";
     return r;
   }
+  const std::int32_t anioAstronomico = civil.anio < 1 ? civil.anio : 0;
+  const ResultadoFechaHora universal = UniversalDeCivil(*valor, zona, anioAstronomico);
+  if (!universal.valor) {
+    r.mensaje = universal.mensaje;
+    return r;
+  }
+  if (!DiaJulianoPermitido(DiaJulianoDeFechaHora(*universal.valor, anioAstronomico))) {
+    r.mensaje = TextoFueraDeRangoPermitido("El instante de la carta");
+    return r;
+  }
   TCartaData& c = r.carta;
   c.FechaCivil = std::trunc(*valor);
   c.HoraCivil = static_cast<double>(FraccionDelDia(*valor));
-  c.TiempoUniversal = SumarHoras(-zona, *valor);
+  c.TiempoUniversal = *universal.valor;
   c.Zona = zona;
   c.Latitud = latitud;
   c.Longitud = longitudOeste;
-  c.AnioAstronomico = civil.anio < 1 ? civil.anio : 0;
+  c.AnioAstronomico = anioAstronomico;
   c.InterruptorDeltaT = 1.0;
   r.ok = true;
   return r;

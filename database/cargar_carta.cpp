@@ -1,6 +1,10 @@
 #include "database/cargar_carta.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "chart/fecha_hora.h"
+#include "chart/rango_permitido.h"
 #include "database/cartas.h"
 #include "database/lugares.h"
 #include "database/zona_horaria.h"
@@ -8,6 +12,21 @@
 #include "engine/delta_t.h"
 
 namespace caelumetra::database {
+namespace {
+
+// Coordinates a damaged or hand-edited place line may carry; computing with
+// them would give a chart of no place at all.
+bool LugarCalculable(const TAgeLocation& lugar, const OffsetResuelto& zona) {
+  return std::fabs(lugar.Lat) <= 90 && std::fabs(lugar.Lon) <= 180 && std::fabs(zona.horas) <= 15;
+}
+
+std::string TextoNumero(double valor) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%g", valor);
+  return texto;
+}
+
+}  // namespace
 
 bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo, chart::TCartaData& carta,
                           std::string& mensaje) {
@@ -28,18 +47,35 @@ bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo,
     mensaje = "Lugar geografico no encontrado (LocID=" + std::to_string(persona.LocID) + ").";
     return false;
   }
+  const OffsetResuelto zona = ResolveChartOffset(persona, lugar);
+  if (!LugarCalculable(lugar, zona)) {
+    mensaje = "El lugar \"" + lugar.Lugar + "\" (LocID=" + std::to_string(lugar.LocID) +
+              ") tiene coordenadas o huso horario no válidos: latitud " + TextoNumero(lugar.Lat) + ", longitud " +
+              TextoNumero(lugar.Lon) + ", huso " + TextoNumero(zona.horas) +
+              " (se espera |latitud| <= 90, |longitud| <= 180, |huso| <= 15).";
+    return false;
+  }
+  const chart::ResultadoFechaHora universal =
+      chart::UniversalDeCivil(persona.ChartDateTime(), zona.horas, persona.AnioAC);
+  if (!universal.valor) {
+    mensaje = universal.mensaje;
+    return false;
+  }
+  const Extended jd = chart::DiaJulianoDeFechaHora(*universal.valor, persona.AnioAC);
+  if (!chart::DiaJulianoPermitido(jd)) {
+    mensaje = chart::TextoFueraDeRangoPermitido("La fecha de nacimiento de la carta");
+    return false;
+  }
   carta.Latitud = lugar.Lat;
   carta.Longitud = lugar.Lon;
-  const OffsetResuelto zona = ResolveChartOffset(persona, lugar);
   carta.FechaCivil = persona.Fecha;
   carta.HoraCivil = persona.Hora;
-  carta.TiempoUniversal = chart::SumarHoras(-zona.horas, persona.ChartDateTime());
+  carta.TiempoUniversal = *universal.valor;
   carta.Zona = zona.horas;
   carta.HoraMediaLocal = zona.tiempoMedioLocal ? 1 : 0;
   carta.InterruptorDeltaT = 1.0;
   carta.AnioAstronomico = persona.AnioAC;
   // Opens the JPL reader that will serve the chart, if any.
-  const Extended jd = chart::DiaJulianoDeFechaHora(carta.TiempoUniversal, carta.AnioAstronomico);
   engine::EfemeridesDelPrograma().AceptaDiaJuliano(jd + engine::DeltaTDeDiaJuliano(jd) / 86400.0L);
   return true;
 }

@@ -21,7 +21,7 @@ Comando RegistrarTiempo(CLI::App& app) {
   opciones->Registrar(*sub, false, false);
   sub->get_option("--ut")->required();
   return {sub, [opciones]() {
-            const chart::InstanteCivil ut = *opciones->InstanteUniversal();
+            const chart::InstanteCivil ut = *opciones->InstanteUniversal();  // --ut is required
             const Extended jdUT = chart::DiaJulianoDeInstante(ut);
             const Extended deltaT = engine::DeltaTDeDiaJuliano(jdUT);
             const Extended jdTT = jdUT + deltaT / 86400.0L;
