@@ -1,6 +1,7 @@
 #include "engine/calcular_posiciones.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "chart/angulos.h"
 #include "engine/aberracion.h"
@@ -82,13 +83,23 @@ ResultadoPosiciones PosicionesJPL(TDE431Reader& lector, InfoPlanetas& cuerpos, E
 }  // namespace
 
 TDE431Reader* LectorParaPosiciones(Extended jd) {
-  return EfemeridesDelPrograma().LectorParaIntervalo(jd - kMargenTiempoLuz, jd + kPasoRetrogradacionMaximo);
+  const Extended desde = jd - kMargenTiempoLuz;
+  const Extended hasta = jd + kPasoRetrogradacionMaximo;
+  TDE431Reader* lector = EfemeridesDelPrograma().LectorParaIntervalo(desde, hasta);
+  // A damaged block leaves the instant to the analytical theories.
+  return lector != nullptr && lector->IntervaloLegible(desde, hasta) ? lector : nullptr;
 }
 
 const char* MotorPara(Extended jd) { return LectorParaPosiciones(jd) != nullptr ? "JPL" : "VSOP87"; }
 
 ResultadoPosiciones CalcularPosiciones(InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd, double fechaEfemerides) {
-  if (TDE431Reader* lector = LectorParaPosiciones(jd)) return PosicionesJPL(*lector, cuerpos, oblicuidad, jd);
+  if (TDE431Reader* lector = LectorParaPosiciones(jd)) {
+    try {
+      return PosicionesJPL(*lector, cuerpos, oblicuidad, jd);
+    } catch (const std::runtime_error&) {
+      // The file failed after all (removed or changed meanwhile).
+    }
+  }
   return PosicionesAnaliticas(cuerpos, oblicuidad, jd, fechaEfemerides);
 }
 

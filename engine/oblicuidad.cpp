@@ -26,7 +26,7 @@ namespace {
 // angles and the rigorous mean obliquity replace the analytical set.
 TDE431Reader* LectorConNutaciones(Extended jd) {
   TDE431Reader* lector = EfemeridesDelPrograma().LectorPara(jd);
-  return lector != nullptr && lector->TieneNutaciones() ? lector : nullptr;
+  return lector != nullptr && lector->TieneNutaciones() && lector->IntervaloLegible(jd, jd) ? lector : nullptr;
 }
 
 }  // namespace
