@@ -20,7 +20,7 @@ std::string Numero(const std::string& texto) {
 }
 
 struct Traduccion {
-  const char* tipo;
+  const char* tipo;  // CLI11's class, for the reader
   std::regex patron;
   // The Spanish sentence from the pattern's groups.
   std::string (*texto)(const std::smatch& m);
@@ -80,7 +80,9 @@ std::string MensajeDeUso(const std::string& tipoError, const std::string& detall
   std::string motivo = MotivoGeneral(tipoError);
   for (const Traduccion& t : Traducciones()) {
     std::smatch m;
-    if (tipoError == t.tipo && std::regex_match(detalle, m, t.patron)) {
+    // The texts tell the kind apart: a subcommand's error carries the
+    // subcommand's name instead of the kind.
+    if (std::regex_match(detalle, m, t.patron)) {
       motivo = t.texto(m);
       break;
     }
