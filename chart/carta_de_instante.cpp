@@ -30,24 +30,19 @@ ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona
                 " solo existe en el calendario juliano y no se puede representar.";
     return r;
   }
-  const std::int32_t anioAstronomico = civil.anio < 1 ? civil.anio : 0;
-  const ResultadoFechaHora universal = UniversalDeCivil(*valor, zona, anioAstronomico);
-  if (!universal.valor) {
-    r.mensaje = universal.mensaje;
-    return r;
-  }
-  if (!DiaJulianoPermitido(DiaJulianoDeFechaHora(*universal.valor, anioAstronomico))) {
+  const InstanteUniversalCivil universal = UniversalDeCivil(*valor, zona, civil.anio < 1 ? civil.anio : 0);
+  if (!DiaJulianoPermitido(DiaJulianoDeFechaHora(universal.universal, universal.anioAstronomico))) {
     r.mensaje = TextoFueraDeRangoPermitido("El instante de la carta");
     return r;
   }
   TCartaData& c = r.carta;
-  c.FechaCivil = std::trunc(*valor);
-  c.HoraCivil = static_cast<double>(FraccionDelDia(*valor));
-  c.TiempoUniversal = *universal.valor;
+  c.FechaCivil = std::trunc(universal.civil);
+  c.HoraCivil = static_cast<double>(FraccionDelDia(universal.civil));
+  c.TiempoUniversal = universal.universal;
   c.Zona = zona;
   c.Latitud = latitud;
   c.Longitud = longitudOeste;
-  c.AnioAstronomico = anioAstronomico;
+  c.AnioAstronomico = universal.anioAstronomico;
   c.InterruptorDeltaT = 1.0;
   r.ok = true;
   return r;

@@ -97,8 +97,16 @@ ResultadoFechaHora FechaHoraDeDiaJuliano(Extended jd, std::int32_t anioAstronomi
   return {*dia < 0 ? *dia - fraccion : *dia + fraccion, {}};
 }
 
-ResultadoFechaHora UniversalDeCivil(double civil, Extended zonaHoras, std::int32_t anioAstronomico) {
-  return FechaHoraDeDiaJuliano(DiaJulianoDeFechaHora(civil, anioAstronomico) - zonaHoras / 24.0L, anioAstronomico);
+InstanteUniversalCivil UniversalDeCivil(double civil, Extended zonaHoras, std::int32_t anioAstronomico) {
+  const Extended jdUniversal = DiaJulianoDeFechaHora(civil, anioAstronomico) - zonaHoras / 24.0L;
+  const ResultadoFechaHora universal = FechaHoraDeDiaJuliano(jdUniversal, anioAstronomico);
+  if (universal.valor) return {civil, *universal.valor, anioAstronomico};
+  // Only a year from 1 on can lack the day; its proxy (2000) has it.
+  FechaHora f = DecodificarFechaHora(civil);
+  const std::int32_t anio = f.anio;
+  f.anio = kAnioFechaSustituta;
+  const double civilSustituto = *CodificarFechaHora(f);
+  return {civilSustituto, *FechaHoraDeDiaJuliano(jdUniversal, anio).valor, anio};
 }
 
 Extended DiaLineal(double valor) {

@@ -55,26 +55,22 @@ bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo,
               " (se espera |latitud| <= 90, |longitud| <= 180, |huso| <= 15).";
     return false;
   }
-  const chart::ResultadoFechaHora universal =
+  const chart::InstanteUniversalCivil universal =
       chart::UniversalDeCivil(persona.ChartDateTime(), zona.horas, persona.AnioAC);
-  if (!universal.valor) {
-    mensaje = universal.mensaje;
-    return false;
-  }
-  const Extended jd = chart::DiaJulianoDeFechaHora(*universal.valor, persona.AnioAC);
+  const Extended jd = chart::DiaJulianoDeFechaHora(universal.universal, universal.anioAstronomico);
   if (!chart::DiaJulianoPermitido(jd)) {
     mensaje = chart::TextoFueraDeRangoPermitido("La fecha de nacimiento de la carta");
     return false;
   }
   carta.Latitud = lugar.Lat;
   carta.Longitud = lugar.Lon;
-  carta.FechaCivil = persona.Fecha;
-  carta.HoraCivil = persona.Hora;
-  carta.TiempoUniversal = *universal.valor;
+  carta.FechaCivil = std::trunc(universal.civil);
+  carta.HoraCivil = static_cast<double>(chart::FraccionDelDia(universal.civil));
+  carta.TiempoUniversal = universal.universal;
   carta.Zona = zona.horas;
   carta.HoraMediaLocal = zona.tiempoMedioLocal ? 1 : 0;
   carta.InterruptorDeltaT = 1.0;
-  carta.AnioAstronomico = persona.AnioAC;
+  carta.AnioAstronomico = universal.anioAstronomico;
   // Opens the JPL reader that will serve the chart, if any.
   engine::EfemeridesDelPrograma().AceptaDiaJuliano(jd + engine::DeltaTDeDiaJuliano(jd) / 86400.0L);
   return true;

@@ -28,7 +28,9 @@ igual("${c}" "-0043-02-28T22:00:00" ut)
 cli(c carta --local 1501-03-01T01:00:00 --zona 3 --lat 0 --lon 0)
 igual("${c}" "1501-02-28T22:00:00" ut)
 cli(t posiciones --ut 1582-10-04T23:30:00)
-rechaza(1 "29 de febrero de 1500" carta --local 1500-03-01T01:00:00 --zona 3 --lat 0 --lon 0)
+cli(c carta --local 1500-03-01T01:00:00 --zona 3 --lat 0 --lon 0)
+igual("${c}" "1500-02-29T22:00:00" ut)
+entre("${c}" 2268992.417 2268992.422 jd)
 
 # One allowed range, years -9998 to 9999, for every entry.
 foreach(orden "tiempo --ut" "posiciones --ut" "carta --lat 0 --lon 0 --ut")

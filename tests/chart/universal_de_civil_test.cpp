@@ -40,17 +40,18 @@ TEST_P(UniversalDeCivilTabla, DiaJulianoYFechaComoLibswe) {
   const std::int32_t anioAstronomico = c.civil.anio < 1 ? c.civil.anio : 0;
   const double esperado = JulianoSwe(c.civil.anio, c.civil.mes, c.civil.dia, c.civil.hora + c.civil.minuto / 60.0) -
                           c.zona / 24.0;
-  const ResultadoFechaHora r = UniversalDeCivil(ValorCivil(c.civil), c.zona, anioAstronomico);
-  ASSERT_TRUE(r.valor) << r.mensaje;
-  EXPECT_NEAR(static_cast<double>(DiaJulianoDeFechaHora(*r.valor, anioAstronomico)), esperado, 1e-8);
+  const InstanteUniversalCivil r = UniversalDeCivil(ValorCivil(c.civil), c.zona, anioAstronomico);
+  EXPECT_NEAR(static_cast<double>(DiaJulianoDeFechaHora(r.universal, r.anioAstronomico)), esperado, 1e-8);
+  // The civil instant keeps its Julian day, on the proxy year or not.
+  EXPECT_NEAR(static_cast<double>(DiaJulianoDeFechaHora(r.civil, r.anioAstronomico)), esperado + c.zona / 24.0, 1e-8);
 
   // The date written for the universal time is the one the calendar in
   // force gives that Julian day: never a day that does not exist.
   int anio = 0, mes = 0, dia = 0;
   double horas = 0;
   swe_revjul(esperado, esperado >= kGregorianoDesde ? SE_GREG_CAL : SE_JUL_CAL, &anio, &mes, &dia, &horas);
-  const FechaHora f = DecodificarFechaHora(*r.valor);
-  EXPECT_EQ(anioAstronomico != 0 ? anioAstronomico + (f.anio - kAnioFechaSustituta) : f.anio, anio);
+  const FechaHora f = DecodificarFechaHora(r.universal);
+  EXPECT_EQ(r.anioAstronomico != 0 ? r.anioAstronomico + (f.anio - kAnioFechaSustituta) : f.anio, anio);
   EXPECT_EQ(f.mes, mes);
   EXPECT_EQ(f.dia, dia);
   EXPECT_NEAR(f.hora + f.minuto / 60.0, horas, 1e-6);
@@ -58,8 +59,8 @@ TEST_P(UniversalDeCivilTabla, DiaJulianoYFechaComoLibswe) {
   // The command line's instant form gives the same chart.
   const ResultadoCartaDeInstante carta = CartaDeInstante(c.civil, c.zona, 10, 20);
   ASSERT_TRUE(carta.ok) << carta.mensaje;
-  EXPECT_NEAR(static_cast<double>(DiaJulianoDeFechaHora(carta.carta.TiempoUniversal, anioAstronomico)), esperado,
-              1e-8);
+  EXPECT_NEAR(static_cast<double>(DiaJulianoDeFechaHora(carta.carta.TiempoUniversal, carta.carta.AnioAstronomico)),
+              esperado, 1e-8);
   const InstanteCivil ut = InstanteUniversalDeCarta(carta.carta);
   EXPECT_EQ(ut.anio, anio);
   EXPECT_EQ(ut.mes, mes);
@@ -73,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{{1501, 3, 1, 1, 0, 0}, 3},       // both calendars without 29 February
                       Caso{{1504, 3, 1, 1, 0, 0}, 3},       // both with it
                       Caso{{1500, 3, 1, 1, 0, 0}, -3},      // Julian leap year, away from its 29 February
+                      Caso{{1500, 3, 1, 1, 0, 0}, 3},       // onto it: a day the Gregorian numbering lacks
+                      Caso{{1500, 2, 28, 23, 0, 0}, -2},    // onto it from the day before
+                      Caso{{1100, 3, 1, 0, 30, 0}, 1},
                       Caso{{-43, 3, 1, 1, 0, 0}, 3},        // 44 BC: no 29 February in the Julian calendar
                       Caso{{-44, 3, 1, 1, 0, 0}, 3},        // 45 BC: a Julian leap year
                       Caso{{-43, 1, 1, 0, 30, 0}, 1},       // into the previous year
@@ -81,16 +85,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{{2024, 3, 1, 1, 0, 0}, 3},       // Gregorian leap day
                       Caso{{2023, 12, 31, 23, 0, 0}, -14}));
 
-TEST(UniversalDeCivil, VeintinueveDeFebreroSoloJulianoSeRechaza) {
+TEST(UniversalDeCivil, VeintinueveDeFebreroSoloJulianoEnElAnioSustituto) {
   // 1500 is a leap year in the Julian calendar only: the universal time,
-  // 29 February 1500, has no Gregorian day count to be written in.
-  const InstanteCivil civil{1500, 3, 1, 1, 0, 0};
-  const ResultadoFechaHora r = UniversalDeCivil(ValorCivil(civil), 3);
-  EXPECT_FALSE(r.valor);
-  EXPECT_NE(r.mensaje.find("29 de febrero de 1500"), std::string::npos) << r.mensaje;
-  const ResultadoCartaDeInstante carta = CartaDeInstante(civil, 3, 0, 0);
-  EXPECT_FALSE(carta.ok);
-  EXPECT_EQ(carta.mensaje, r.mensaje);
+  // 29 February 1500, has no Gregorian day count of its own, so both values
+  // go to the proxy year with 1500 as the astronomical year.
+  const InstanteUniversalCivil r = UniversalDeCivil(ValorCivil({1500, 3, 1, 1, 0, 0}), 3);
+  EXPECT_EQ(r.anioAstronomico, 1500);
+  const FechaHora civil = DecodificarFechaHora(r.civil);
+  const FechaHora ut = DecodificarFechaHora(r.universal);
+  EXPECT_EQ(civil.anio, kAnioFechaSustituta);
+  EXPECT_EQ(civil.mes, 3);
+  EXPECT_EQ(civil.dia, 1);
+  EXPECT_EQ(ut.mes, 2);
+  EXPECT_EQ(ut.dia, 29);
+  EXPECT_EQ(ut.hora, 22);
+  const ResultadoCartaDeInstante carta = CartaDeInstante({1500, 3, 1, 1, 0, 0}, 3, 0, 0);
+  ASSERT_TRUE(carta.ok) << carta.mensaje;
+  EXPECT_EQ(TextoIso(InstanteUniversalDeCarta(carta.carta)), "1500-02-29T22:00:00");
+  // A value a Julian day cannot be written for is refused, with its reason.
+  const ResultadoFechaHora sinDia = FechaHoraDeDiaJuliano(swe_julday(1500, 2, 29, 12, SE_JUL_CAL));
+  EXPECT_FALSE(sinDia.valor);
+  EXPECT_NE(sinDia.mensaje.find("29 de febrero de 1500"), std::string::npos) << sinDia.mensaje;
 }
 
 TEST(RangoPermitido, AniosExtremosYFueraDeRango) {

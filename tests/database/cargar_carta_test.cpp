@@ -93,6 +93,9 @@ TEST_F(CargarCarta, HusoQueCruzaUnDiaDeCalendarioDistinto) {
       {{2000, 1, 1, 1, 0, 0, 0}, -43, -44, 12, 31, 22},
       {{1504, 3, 1, 1, 0, 0, 0}, 0, 1504, 2, 29, 22},
       {{1582, 10, 15, 1, 0, 0, 0}, 0, 1582, 10, 4, 22},
+      // 29 February 1500 exists only in the Julian calendar: the chart
+      // moves to the proxy year with 1500 as its astronomical year.
+      {{1500, 3, 1, 1, 0, 0, 0}, 0, 1500, 2, 29, 22},
   };
   for (const Caso& c : casos) {
     const std::int32_t id = Crear(c.local, kModoHoraMediaLocal, este.LocID, c.anioAC);
@@ -100,13 +103,14 @@ TEST_F(CargarCarta, HusoQueCruzaUnDiaDeCalendarioDistinto) {
     std::string mensaje;
     ASSERT_TRUE(CargarCartaDeArchivo(id, archivo, carta, mensaje)) << mensaje;
     const chart::FechaHora ut = chart::DecodificarFechaHora(carta.TiempoUniversal);
-    const std::int32_t anio = c.anioAC != 0 ? c.anioAC + (ut.anio - chart::kAnioFechaSustituta) : ut.anio;
+    const std::int32_t ac = carta.AnioAstronomico;
+    const std::int32_t anio = ac != 0 ? ac + (ut.anio - chart::kAnioFechaSustituta) : ut.anio;
     EXPECT_EQ(anio, c.anio) << c.anioAC;
     EXPECT_EQ(ut.mes, c.mes) << c.anioAC << " " << c.local.anio;
     EXPECT_EQ(ut.dia, c.dia) << c.anioAC << " " << c.local.anio;
     EXPECT_EQ(ut.hora, c.hora);
     // Three hours exactly before the civil instant, on the Julian-day scale.
-    EXPECT_NEAR(static_cast<double>(chart::DiaJulianoDeFechaHora(carta.TiempoUniversal, c.anioAC)),
+    EXPECT_NEAR(static_cast<double>(chart::DiaJulianoDeFechaHora(carta.TiempoUniversal, ac)),
                 static_cast<double>(chart::DiaJulianoDeFechaHora(*chart::CodificarFechaHora(c.local), c.anioAC)) -
                     0.125,
                 1e-9);
