@@ -16,7 +16,7 @@
 namespace caelumetra::cli {
 
 Comando RegistrarTiempo(CLI::App& app) {
-  auto* sub = app.add_subcommand("tiempo", "Escalas de tiempo, oblicuidad, nutacion y tiempo sideral de un instante");
+  auto* sub = app.add_subcommand("tiempo", "Escalas de tiempo, oblicuidad, nutación y tiempo sideral de un instante");
   auto opciones = std::make_shared<OpcionesInstante>();
   opciones->Registrar(*sub, false, false);
   sub->get_option("--ut")->required();
