@@ -16,6 +16,7 @@ namespace {
 
 // The parser's own help texts in Spanish; the subcommands inherit them.
 void TraducirAyuda(CLI::App& app) {
+  app.option_defaults()->group("Opciones");
   app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
   auto formato = app.get_formatter();
   formato->label("Usage", "Uso");
@@ -30,6 +31,15 @@ void TraducirAyuda(CLI::App& app) {
   formato->label("FLOAT", "REAL");
   formato->label("INT", "ENTERO");
   formato->label("UINT", "NATURAL");
+}
+
+// The headings of every subcommand list and help option, at any depth.
+void AgruparOrdenes(CLI::App& app) {
+  for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
+    sub->group("Órdenes");
+    if (CLI::Option* ayuda = sub->get_help_ptr()) ayuda->group("Opciones");
+    AgruparOrdenes(*sub);
+  }
 }
 
 }  // namespace
@@ -51,6 +61,7 @@ int main(int argc, char** argv) {
       RegistrarCarta(app),
       RegistrarDirecciones(app),
   };
+  AgruparOrdenes(app);
 
   try {
     app.parse(argc, argv);
