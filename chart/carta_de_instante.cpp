@@ -22,15 +22,23 @@ ResultadoCartaDeInstante CartaDeInstante(const InstanteCivil& civil, double zona
   }
   const int segundos = static_cast<int>(civil.segundo);
   const int milisegundos = std::min(999, static_cast<int>(std::lround((civil.segundo - segundos) * 1000.0L)));
-  const std::int32_t anio = civil.anio < 1 ? kAnioFechaSustituta : civil.anio;
-  const auto valor = CodificarFechaHora({anio, civil.mes, civil.dia, civil.hora, civil.minuto, segundos, milisegundos});
+  const FechaHora campos{civil.anio, civil.mes, civil.dia, civil.hora, civil.minuto, segundos, milisegundos};
+  auto valor = civil.anio < 1 ? std::nullopt : CodificarFechaHora(campos);
+  // Before year 1, and on a 29 February that only the Julian calendar has
+  // (the Gregorian day counts lack it), the date goes on the proxy year
+  // with its true year as the astronomical one.
+  std::int32_t anioAstronomico = 0;
   if (!valor) {
-    // Day counts follow the Gregorian numbering: a Julian-only leap day has none.
-    r.mensaje = "El 29 de febrero de " + std::to_string(civil.anio) +
-                " solo existe en el calendario juliano y no se puede representar.";
+    FechaHora sustituta = campos;
+    sustituta.anio = kAnioFechaSustituta;
+    valor = CodificarFechaHora(sustituta);
+    anioAstronomico = civil.anio;
+  }
+  if (!valor) {
+    r.mensaje = "La fecha u hora de la carta no es válida.";
     return r;
   }
-  const InstanteUniversalCivil universal = UniversalDeCivil(*valor, zona, civil.anio < 1 ? civil.anio : 0);
+  const InstanteUniversalCivil universal = UniversalDeCivil(*valor, zona, anioAstronomico);
   if (!DiaJulianoPermitido(DiaJulianoDeFechaHora(universal.universal, universal.anioAstronomico))) {
     r.mensaje = TextoFueraDeRangoPermitido("El instante de la carta");
     return r;

@@ -102,6 +102,12 @@ TEST(UniversalDeCivil, VeintinueveDeFebreroSoloJulianoEnElAnioSustituto) {
   const ResultadoCartaDeInstante carta = CartaDeInstante({1500, 3, 1, 1, 0, 0}, 3, 0, 0);
   ASSERT_TRUE(carta.ok) << carta.mensaje;
   EXPECT_EQ(TextoIso(InstanteUniversalDeCarta(carta.carta)), "1500-02-29T22:00:00");
+  // The day itself as the civil date: kept on the proxy year as well.
+  const ResultadoCartaDeInstante elDia = CartaDeInstante({1500, 2, 29, 12, 0, 0}, 0, 0, 0);
+  ASSERT_TRUE(elDia.ok) << elDia.mensaje;
+  EXPECT_EQ(TextoIso(InstanteUniversalDeCarta(elDia.carta)), "1500-02-29T12:00:00");
+  EXPECT_NEAR(static_cast<double>(DiaJulianoDeFechaHora(elDia.carta.TiempoUniversal, elDia.carta.AnioAstronomico)),
+              swe_julday(1500, 2, 29, 12, SE_JUL_CAL), 1e-9);
   // A value a Julian day cannot be written for is refused, with its reason.
   const ResultadoFechaHora sinDia = FechaHoraDeDiaJuliano(swe_julday(1500, 2, 29, 12, SE_JUL_CAL));
   EXPECT_FALSE(sinDia.valor);
