@@ -85,6 +85,30 @@ Extended DiaJulianoDeFechaHora(double valor, std::int32_t anioAstronomico) {
   return DiaJulianoCalendarioVigente(anio, f.mes, f.dia + FraccionDelDia(valor));
 }
 
+ResultadoFechaHora FechaHoraDeDiaJuliano(Extended jd, std::int32_t anioAstronomico) {
+  const FechaDeCalendario f = FechaDeDiaJuliano(jd);
+  const std::int32_t anio = anioAstronomico != 0 ? kAnioFechaSustituta + (f.anio - anioAstronomico) : f.anio;
+  const auto dia = CodificarFecha(anio, f.mes, f.dia);
+  if (!dia) {
+    return {std::nullopt, "El 29 de febrero de " + std::to_string(f.anio) +
+                              " solo existe en el calendario juliano y la fecha-hora no lo puede representar."};
+  }
+  const double fraccion = static_cast<double>(f.fraccion);
+  return {*dia < 0 ? *dia - fraccion : *dia + fraccion, {}};
+}
+
+InstanteUniversalCivil UniversalDeCivil(double civil, Extended zonaHoras, std::int32_t anioAstronomico) {
+  const Extended jdUniversal = DiaJulianoDeFechaHora(civil, anioAstronomico) - zonaHoras / 24.0L;
+  const ResultadoFechaHora universal = FechaHoraDeDiaJuliano(jdUniversal, anioAstronomico);
+  if (universal.valor) return {civil, *universal.valor, anioAstronomico};
+  // Only a year from 1 on can lack the day; its proxy (2000) has it.
+  FechaHora f = DecodificarFechaHora(civil);
+  const std::int32_t anio = f.anio;
+  f.anio = kAnioFechaSustituta;
+  const double civilSustituto = *CodificarFechaHora(f);
+  return {civilSustituto, *FechaHoraDeDiaJuliano(jdUniversal, anio).valor, anio};
+}
+
 Extended DiaLineal(double valor) {
   const Extended v = valor;
   return std::trunc(v) + std::fabs(v - std::trunc(v));

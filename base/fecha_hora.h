@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "base/extended.h"
 
@@ -41,6 +42,32 @@ Extended FraccionDelDia(double valor);
 // astronomical year with it.
 Extended DiaJulianoDeFechaHora(double valor, std::int32_t anioAstronomico = 0);
 inline constexpr std::int32_t kAnioFechaSustituta = 2000;
+
+struct ResultadoFechaHora {
+  std::optional<double> valor;
+  std::string mensaje;  // Spanish reason when there is no value
+};
+
+// The date-time value whose date, read as DiaJulianoDeFechaHora reads it
+// with the same astronomical year, is the Julian day `jd`: the date in the
+// calendar in force, on the proxy year when `anioAstronomico` is not 0.
+// Refused for a 29 February that only the Julian calendar has, in a year
+// whose (Gregorian) day counts lack it.
+ResultadoFechaHora FechaHoraDeDiaJuliano(Extended jd, std::int32_t anioAstronomico = 0);
+
+struct InstanteUniversalCivil {
+  double civil = 0;      // the civil value, on the proxy year when `anioAstronomico` is set
+  double universal = 0;  // the universal time, likewise
+  std::int32_t anioAstronomico = 0;
+};
+// A civil date-time value moved by a zone offset (hours east positive) to
+// universal time: the offset is taken off the Julian day of the civil date in
+// its own calendar, so a shift across a day that the Julian and Gregorian
+// numberings disagree on lands on the right date. When the universal date is
+// a 29 February only the Julian calendar has (1500, say), both values move
+// to the proxy year with the true year as the astronomical one, as the
+// directed moments do.
+InstanteUniversalCivil UniversalDeCivil(double civil, Extended zonaHoras, std::int32_t anioAstronomico = 0);
 
 // The value as a straight day count (int + |frac|), and back.
 Extended DiaLineal(double valor);

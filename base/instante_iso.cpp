@@ -27,8 +27,8 @@ int DiasDelMesVigente(std::int32_t anio, int mes) {
 }  // namespace
 
 ResultadoInstante LeerInstanteIso(std::string_view texto) {
-  const std::string error = "Instante no valido: \"" + std::string(texto) +
-                            "\" (se espera AAAA-MM-DDTHH:MM:SS[.fff], anio astronomico).";
+  const std::string error = "Instante no válido: \"" + std::string(texto) +
+                            "\" (se espera AAAA-MM-DDTHH:MM:SS[.fff], año astronómico).";
   std::size_t pos = 0;
   int signo = 1;
   if (!texto.empty() && (texto[0] == '-' || texto[0] == '+')) {

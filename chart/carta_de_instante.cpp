@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/fecha_hora.h"
+#include "chart/rango_permitido.h"
 
 namespace caelumetra::chart {
 
@@ -12,7 +13,7 @@ ResultadoCartaDeInstante CartaDeInstante(const base::InstanteCivil& civil, doubl
                                          double longitudOeste) {
   ResultadoCartaDeInstante r;
   if (civil.anio == 0) {
-    r.mensaje = "El anio astronomico 0 (1 a.C.) no se puede representar en una carta.";
+    r.mensaje = "El año astronómico 0 (1 a. C.) no se puede representar en una carta.";
     return r;
   }
   if (!(std::fabs(latitud) <= 90) || !(std::fabs(longitudOeste) <= 180) || !(std::fabs(zona) <= 14)) {
@@ -21,22 +22,35 @@ ResultadoCartaDeInstante CartaDeInstante(const base::InstanteCivil& civil, doubl
   }
   const int segundos = static_cast<int>(civil.segundo);
   const int milisegundos = std::min(999, static_cast<int>(std::lround((civil.segundo - segundos) * 1000.0L)));
-  const std::int32_t anio = civil.anio < 1 ? base::kAnioFechaSustituta : civil.anio;
-  const auto valor = base::CodificarFechaHora({anio, civil.mes, civil.dia, civil.hora, civil.minuto, segundos, milisegundos});
+  const base::FechaHora campos{civil.anio, civil.mes, civil.dia, civil.hora, civil.minuto, segundos, milisegundos};
+  auto valor = civil.anio < 1 ? std::nullopt : base::CodificarFechaHora(campos);
+  // Before year 1, and on a 29 February that only the Julian calendar has
+  // (the Gregorian day counts lack it), the date goes on the proxy year
+  // with its true year as the astronomical one.
+  std::int32_t anioAstronomico = 0;
   if (!valor) {
-    // Day counts follow the Gregorian numbering: a Julian-only leap day has none.
-    r.mensaje = "El 29 de febrero de " + std::to_string(civil.anio) +
-                " solo existe en el calendario juliano y no se puede representar.";
+    base::FechaHora sustituta = campos;
+    sustituta.anio = base::kAnioFechaSustituta;
+    valor = base::CodificarFechaHora(sustituta);
+    anioAstronomico = civil.anio;
+  }
+  if (!valor) {
+    r.mensaje = "La fecha u hora de la carta no es válida.";
+    return r;
+  }
+  const base::InstanteUniversalCivil universal = base::UniversalDeCivil(*valor, zona, anioAstronomico);
+  if (!DiaJulianoPermitido(base::DiaJulianoDeFechaHora(universal.universal, universal.anioAstronomico))) {
+    r.mensaje = TextoFueraDeRangoPermitido("El instante de la carta");
     return r;
   }
   TCartaData& c = r.carta;
-  c.FechaCivil = std::trunc(*valor);
-  c.HoraCivil = static_cast<double>(base::FraccionDelDia(*valor));
-  c.TiempoUniversal = base::SumarHoras(-zona, *valor);
+  c.FechaCivil = std::trunc(universal.civil);
+  c.HoraCivil = static_cast<double>(base::FraccionDelDia(universal.civil));
+  c.TiempoUniversal = universal.universal;
   c.Zona = zona;
   c.Latitud = latitud;
   c.Longitud = longitudOeste;
-  c.AnioAstronomico = civil.anio < 1 ? civil.anio : 0;
+  c.AnioAstronomico = universal.anioAstronomico;
   c.InterruptorDeltaT = 1.0;
   r.ok = true;
   return r;

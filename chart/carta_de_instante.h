@@ -17,8 +17,9 @@ struct ResultadoCartaDeInstante {
 
 // `civil` in the calendar in force at the date, `zona` hours east positive,
 // latitude north positive, longitude WEST positive. A year before 1 is kept
-// as the astronomical year with a proxy date in 2000; the astronomical year
-// 0 (1 BC) cannot be represented and is refused.
+// as the astronomical year with a proxy date in 2000 (so is a year whose
+// universal time falls on a Julian-only 29 February); the astronomical year
+// 0 (1 BC) and instants outside the allowed years are refused.
 ResultadoCartaDeInstante CartaDeInstante(const base::InstanteCivil& civil, double zona, double latitud,
                                          double longitudOeste);
 

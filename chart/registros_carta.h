@@ -70,7 +70,7 @@ struct TCartaData {
   double Longitud = 0;         // WEST positive
   double Zona = 0;             // hours added to UT to give civil time
   std::uint8_t HoraMediaLocal = 0;   // 1 when the zone offset is local mean time
-  std::int32_t AnioAstronomico = 0;  // 0, or the astronomical year (<= 0) of a date before year 1
+  std::int32_t AnioAstronomico = 0;  // 0, or the true year of dates kept on the proxy year 2000 (before year 1, or a Julian-only 29 February)
   double InterruptorDeltaT = 1.0;    // 1.0 applies Delta T; anything else takes it as 0
   // Computed.
   double DeltaT = 0;                 // seconds

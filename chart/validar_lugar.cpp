@@ -6,7 +6,7 @@ namespace caelumetra::chart {
 
 std::optional<std::string> ErrorDeLatitud(double latitud) {
   if (!(std::fabs(latitud) < 90)) {
-    return "La latitud debe estar entre -90 y 90 grados, sin llegar a los polos: en un polo no sale ningun "
+    return "La latitud debe estar entre -90 y 90 grados, sin llegar a los polos: en un polo no sale ningún "
            "grado por el este y la carta no tiene Ascendente ni casas.";
   }
   return std::nullopt;

@@ -12,9 +12,12 @@
 namespace caelumetra::database {
 
 // Reads chart `id` of the data file into a zeroed record (input fields
-// only). False with the Spanish reason when the chart cannot be read, has no
-// birth date and time, or its place is missing or cannot carry a chart
-// (chart::ErrorDeLatitud: a pole).
+// only). The zone offset is taken off the Julian day of the birth date in
+// its own calendar. False with the Spanish reason when the chart cannot be
+// read, has no birth date and time, its place is missing, cannot carry a
+// chart (chart::ErrorDeLatitud: a pole) or has coordinates or an offset out
+// of range, or its instant is outside the allowed years
+// (chart/rango_permitido.h).
 bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo, chart::TCartaData& carta,
                           std::string& mensaje);
 // The same for a chart already read with the places of its file.

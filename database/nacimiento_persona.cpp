@@ -44,8 +44,17 @@ ResultadoNacimiento FijarNacimiento(TPersona& persona, const base::FechaHora& ci
     }
     return {false, "La fecha u hora de nacimiento no es válida: " + TextoFecha(civil) + "."};
   }
-  persona.Fecha = *base::CodificarFecha(guardada.anio, guardada.mes, guardada.dia);
-  persona.Hora = FraccionDeHora(guardada);
+  const double fecha = *base::CodificarFecha(guardada.anio, guardada.mes, guardada.dia);
+  const double hora = FraccionDeHora(guardada);
+  if (civil.anio > 0 && fecha == 0 && hora == 0) {
+    // The file's day count 0 means "no birth date": the chart would come back
+    // without one.
+    return {false, "El 30/12/1899 a las 00:00:00 no se puede guardar: el archivo de datos reserva el día 0 "
+                   "(esa fecha y hora) para una carta sin fecha de nacimiento. Indique la hora con al menos "
+                   "un milisegundo más."};
+  }
+  persona.Fecha = fecha;
+  persona.Hora = hora;
   persona.AnioAC = civil.anio < 0 ? civil.anio : 0;
   return {true, {}};
 }

@@ -23,8 +23,9 @@ inline constexpr std::int32_t kAnioAstronomicoMinimo = -999999;
 // Sets Fecha, Hora and AnioAC from a date and time whose year is
 // astronomical (-383 is 384 BC). Refused for the year 0 (1 BC), which the
 // file cannot mark, for a year before kAnioAstronomicoMinimo, for a day that
-// only the Julian calendar has (29 February of 1500) and for a date or time
-// that does not exist.
+// only the Julian calendar has (29 February of 1500), for 30 December 1899 at
+// 00:00:00.000 (the day count 0, which the file reads as no date) and for a
+// date or time that does not exist.
 ResultadoNacimiento FijarNacimiento(TPersona& persona, const base::FechaHora& civil);
 
 // The birth date and time with its astronomical year; only meaningful when

@@ -1,6 +1,7 @@
 #include "engine/calcular_posiciones.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "base/angulos.h"
 #include "engine/aberracion.h"
@@ -91,7 +92,15 @@ ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorEleg
 ResultadoPosiciones CalcularPosiciones(InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
                                        double /*fechaEfemerides*/) {
   SesionEfemerides& sesion = SesionDelHilo();
-  return CalcularPosiciones(sesion, sesion.MotorPara(jd), cuerpos, oblicuidad, jd);
+  const MotorElegido motor = sesion.MotorPara(jd);
+  try {
+    return CalcularPosiciones(sesion, motor, cuerpos, oblicuidad, jd);
+  } catch (const std::runtime_error&) {
+    // The file failed after all (removed or changed meanwhile): this session
+    // stops choosing it and the analytical theories serve.
+    sesion.Descartar(motor.lector);
+    return CalcularPosiciones(sesion, MotorElegido{}, cuerpos, oblicuidad, jd);
+  }
 }
 
 bool PosicionesGeometricasYAparentes(InfoPlanetas& geometricas, InfoPlanetas& aparentes, Extended& longitudNodo,

@@ -63,21 +63,28 @@ TablaDeltaT::TablaDeltaT() {
   RecalcularFin();
 }
 
-TablaDeltaT TablaDeltaT::DesdeCarpeta(const std::filesystem::path& carpeta) {
+TablaDeltaT TablaDeltaT::DesdeCarpeta(const std::filesystem::path& carpeta, std::vector<std::string>* avisos) {
   TablaDeltaT tabla;
   std::error_code ec;
   for (const char* nombre : {"deltat_data.txt", "deltat.txt"}) {
     const auto ruta = carpeta / nombre;
     if (!std::filesystem::exists(ruta, ec)) continue;
-    if (const auto contenido = platform::LeerArchivoCompleto(ruta)) tabla.AplicarArchivo(*contenido);
+    if (const auto contenido = platform::LeerArchivoCompleto(ruta)) {
+      for (const std::string& aviso : tabla.AplicarArchivo(*contenido)) {
+        if (avisos != nullptr) avisos->push_back(std::string(nombre) + ", " + aviso);
+      }
+    }
     break;  // the second name is read only when the first does not exist
   }
   return tabla;
 }
 
-void TablaDeltaT::AplicarArchivo(std::string_view contenido) {
+std::vector<std::string> TablaDeltaT::AplicarArchivo(std::string_view contenido) {
+  std::vector<std::string> avisos;
   std::size_t inicio = 0;
+  int numeroLinea = 0;
   while (inicio < contenido.size()) {
+    ++numeroLinea;
     std::size_t fin = contenido.find('\n', inicio);
     if (fin == std::string_view::npos) fin = contenido.size();
     const std::string_view linea = platform::Recortar(contenido.substr(inicio, fin - inicio));
@@ -89,9 +96,16 @@ void TablaDeltaT::AplicarArchivo(std::string_view contenido) {
     if (ec != std::errc{} || finAnio != textoAnio.data() + 4) continue;
     if (anio < kPrimerAnio || anio > kUltimoAnioPosible) continue;
     const auto valor = platform::LeerNumeroReal(linea.substr(4));
+    if (valor && !(std::fabs(*valor) <= kMaximoAbsoluto)) {
+      avisos.push_back("línea " + std::to_string(numeroLinea) + ": el valor de Delta T de " + std::to_string(anio) +
+                       " (" + std::string(platform::Recortar(linea.substr(4))) + " s) está fuera del límite de " +
+                       std::to_string(static_cast<long long>(kMaximoAbsoluto)) + " s; se ignora la línea.");
+      continue;
+    }
     t_[anio - kPrimerAnio] = valor ? *valor : 0.0;
   }
   RecalcularFin();
+  return avisos;
 }
 
 void TablaDeltaT::RecalcularFin() {

@@ -16,7 +16,9 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/extended.h"
 
@@ -29,11 +31,20 @@ class TablaDeltaT {
 
   // The built-in table only.
   TablaDeltaT();
-  // The built-in table corrected by the Delta T file of `carpeta`, if any.
-  static TablaDeltaT DesdeCarpeta(const std::filesystem::path& carpeta);
+  // Largest |Delta T| a file may give, seconds: about 11.6 days, above
+  // what Delta T reaches anywhere in the years the program accepts (about 5
+  // days at -9998), let alone in the table's 1620-2128 (under 3 minutes).
+  static constexpr double kMaximoAbsoluto = 1e6;
 
-  // Applies the lines of a Delta T file; unreadable lines are skipped.
-  void AplicarArchivo(std::string_view contenido);
+  // The built-in table corrected by the Delta T file of `carpeta`, if any;
+  // the file's warnings (see AplicarArchivo), named after it, go to `avisos`.
+  static TablaDeltaT DesdeCarpeta(const std::filesystem::path& carpeta, std::vector<std::string>* avisos = nullptr);
+
+  // Applies the lines of a Delta T file. Unreadable lines are skipped
+  // silently; a value that is not finite or beyond kMaximoAbsoluto leaves
+  // its year as it was and is reported ("línea N: ..."), one Spanish text
+  // per such line.
+  std::vector<std::string> AplicarArchivo(std::string_view contenido);
 
   // The last year of the table: 1619 + the first empty slot from 2001 on.
   int UltimoAnio() const { return ultimoAnio_; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/nutacion.h"
 #include "engine/oblicuidad.h"
 #include "engine/precesion.h"
 
@@ -23,6 +24,11 @@ constexpr Extended kLuzUAPorDia = 173.1446326741L;
 // The block's own first and last day are exact in a sound file; this slack
 // only absorbs rounding of t.
 constexpr Extended kHolguraBloque = 1e-9L;
+
+// The largest Julian day a header may name: about 270000 years either side
+// of J2000, far beyond any JPL file (DE441 spans -13200 to +17191) and well
+// inside what the block arithmetic and the calendar conversions handle.
+constexpr double kDiaJulianoExtremo = 1e8;
 
 // Byte offsets in record 0.
 constexpr std::size_t kPosInicio = 2652;
@@ -111,6 +117,7 @@ bool TDE431Reader::CabeceraCoherente() const {
   if (c.numeroConstantes < 1 || c.numeroConstantes > kValoresPorRegistro) return false;
   if (!std::isfinite(c.inicio) || !std::isfinite(c.fin) || !std::isfinite(c.longitudBloque)) return false;
   if (!(c.longitudBloque > 0) || !(c.fin > c.inicio)) return false;
+  if (!(std::fabs(c.inicio) <= kDiaJulianoExtremo && std::fabs(c.fin) <= kDiaJulianoExtremo)) return false;
   // Kilometres per AU and the mass ratio divide every body vector.
   if (!(c.unidadAstronomica > 0) || !std::isfinite(c.unidadAstronomica)) return false;
   if (!(c.razonTierraLuna > 0) || !std::isfinite(c.razonTierraLuna)) return false;
@@ -130,8 +137,39 @@ void TDE431Reader::LeerBloque(std::int64_t bloque) {
     throw std::runtime_error("DE431: no se pudo leer el bloque " + std::to_string(bloque) + " de " +
                              platform::TextoRuta(ruta_));
   }
-  for (int i = 0; i < kValoresPorRegistro; ++i) bloque_[i] = LeerDouble(bytes + 8 * i);
+  for (int i = 0; i < kValoresPorRegistro; ++i) {
+    bloque_[i] = LeerDouble(bytes + 8 * i);
+    if (!std::isfinite(bloque_[i])) {
+      throw std::runtime_error("DE431: el bloque " + std::to_string(bloque) + " de " + platform::TextoRuta(ruta_) +
+                               " tiene valores que no son números (archivo dañado)");
+    }
+  }
   bloqueEnMemoria_ = bloque;
+}
+
+std::int64_t TDE431Reader::BloqueDe(Extended jd) const {
+  const CabeceraJPL& c = cabecera_;
+  // At the file's end the division lands one past the last block: that
+  // instant is the last block's t = 1.
+  Extended n = std::floor((jd - c.inicio) / c.longitudBloque);
+  if (!(n >= 0)) n = 0;
+  return std::min(static_cast<std::int64_t>(std::min<Extended>(n, 1e15L)), bloquesAnunciados_ - 1);
+}
+
+bool TDE431Reader::IntervaloLegible(Extended desde, Extended hasta) {
+  const CabeceraJPL& c = cabecera_;
+  if (!(desde >= c.inicio && hasta <= c.fin && desde <= hasta)) return false;
+  const std::int64_t primero = BloqueDe(desde);
+  const std::int64_t ultimo = BloqueDe(hasta);
+  if (primero >= legiblesDesde_ && ultimo <= legiblesHasta_) return true;
+  try {
+    for (std::int64_t b = primero; b <= ultimo; ++b) LeerBloque(b);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+  legiblesDesde_ = primero;
+  legiblesHasta_ = ultimo;
+  return true;
 }
 
 base::Vector3 TDE431Reader::EvaluarItem(int item, Extended jd) {
@@ -151,11 +189,7 @@ base::Vector3 TDE431Reader::EvaluarItem(int item, Extended jd) {
     throw std::runtime_error("DE431: los coeficientes del item " + std::to_string(item) + " salen del registro");
   }
 
-  // At the file's end the division lands one past the last block: that
-  // instant is the last block's t = 1.
-  Extended n = std::floor((jd - c.inicio) / c.longitudBloque);
-  if (!(n >= 0)) n = 0;
-  const auto bloque = std::min(static_cast<std::int64_t>(std::min<Extended>(n, 1e15L)), bloquesAnunciados_ - 1);
+  const std::int64_t bloque = BloqueDe(jd);
   if (bloque != bloqueEnMemoria_) LeerBloque(bloque);
 
   const Extended b0 = bloque_[0], b1 = bloque_[1];
@@ -212,8 +246,11 @@ base::Vector3 TDE431Reader::PosicionBaricentrica(int cuerpo, Extended jd) {
 PosicionEclipticaJPL TDE431Reader::PosicionAparente(int cuerpo, Extended jd) {
   base::Vector3 v;
   if (cuerpo == 1) {
-    // The Moon's vector is geocentric already; no light time.
+    // The Moon too is seen where it was 1.3 s ago (0.7" of its motion). Its
+    // vector is geocentric: the Earth's own orbital motion over that time
+    // belongs to the annual aberration, which the Moon does not take.
     v = EvaluarItem(kItemLunaGeocentrica, jd);
+    for (int i = 0; i < 2; ++i) v = EvaluarItem(kItemLunaGeocentrica, jd - Modulo(v) / kLuzUAPorDia);
   } else {
     const base::Vector3 tierra = PosicionTierra(jd);
     v = Resta(PosicionBaricentrica(cuerpo, jd), tierra);
@@ -232,8 +269,18 @@ PosicionEclipticaJPL TDE431Reader::PosicionAparente(int cuerpo, Extended jd) {
 }
 
 OrientacionJPL TDE431Reader::Orientacion(Extended jd) {
-  const base::Vector3 nutacion = EvaluarItem(kItemNutaciones, jd);
   OrientacionJPL o;
+  if (!TieneNutaciones()) {
+    // The analytical set, the one the obliquity of the chart then comes
+    // from: positions and obliquity must share one equator.
+    const Nutacion n = NutacionSimple(jd);
+    o.nutacionLongitud = n.longitud;
+    o.nutacionOblicuidad = n.oblicuidad;
+    o.oblicuidadMedia = OblicuidadMedia(jd);
+    o.oblicuidadVerdadera = o.oblicuidadMedia + o.nutacionOblicuidad;
+    return o;
+  }
+  const base::Vector3 nutacion = EvaluarItem(kItemNutaciones, jd);
   o.nutacionLongitud = nutacion[0] * kRadianesAGrados;
   o.nutacionOblicuidad = nutacion[1] * kRadianesAGrados;
   o.oblicuidadMedia = OblicuidadMediaRigurosa(jd);

@@ -90,11 +90,18 @@ class TDE431Reader {
   const std::vector<double>& Constantes() const { return constantes_; }
 
   // The checks a file must pass before instants are asked of it: NCON
-  // 1..1018, a positive block length, an end after the start, every item
+  // 1..1018, a positive block length, an end after the start, both within
+  // 1e8 days of day 0, every item
   // triple inside a record (N <= 32, S >= 1 for an item with coefficients),
   // and a file long enough for every block the header announces.
   bool CabeceraCoherente() const;
   bool TieneNutaciones() const { return cabecera_.items[kItemNutaciones].coeficientes > 0; }
+
+  // Every block that serves an instant of [desde, hasta] inside the file's
+  // span can be read and holds only finite values. False, without throwing,
+  // for a damaged block: the caller then leaves those instants to the
+  // analytical theories. Remembers the last interval found sound.
+  bool IntervaloLegible(Extended desde, Extended hasta);
 
   // Item 0..11 at a Julian day (TDB): bodies in AU, equatorial ICRF;
   // nutations in radians (third component 0).
@@ -103,8 +110,10 @@ class TDE431Reader {
   base::Vector3 PosicionTierra(Extended jd);
   // Body in chart order minus one: 0 Sun, 1 Moon, 2 Mercury .. 9 Pluto.
   base::Vector3 PosicionBaricentrica(int cuerpo, Extended jd);
-  // Geocentric, light time applied (not to the Moon), true ecliptic and
-  // equinox of date, without aberration.
+  // Geocentric, light time applied (the Moon's too), true ecliptic and
+  // equinox of date, without aberration. A file without nutations turns
+  // with the analytical nutation and mean obliquity, as the obliquity of
+  // the instant then does.
   PosicionEclipticaJPL PosicionAparente(int cuerpo, Extended jd);
 
   OrientacionJPL Orientacion(Extended jd);
@@ -112,7 +121,9 @@ class TDE431Reader {
   Extended NutacionJPL(Extended jd);    // delta psi, degrees
 
  private:
+  // Throws for an unreadable block or one holding a value that is not finite.
   void LeerBloque(std::int64_t bloque);
+  std::int64_t BloqueDe(Extended jd) const;
   // J2000 equator -> true ecliptic of date, kept for the last instant asked.
   const base::Matriz3& MatrizEclipticaDeFecha(Extended jd);
 
@@ -126,6 +137,8 @@ class TDE431Reader {
   std::vector<double> constantes_;
   std::array<double, kValoresPorRegistro> bloque_{};
   std::int64_t bloqueEnMemoria_ = -1;
+  std::int64_t legiblesDesde_ = 0;
+  std::int64_t legiblesHasta_ = -1;
   Extended jdMatriz_ = 0;
   bool hayMatriz_ = false;
   base::Matriz3 matriz_{};

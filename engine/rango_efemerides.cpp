@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/calendario.h"
@@ -21,15 +22,20 @@ std::string Minusculas(std::string_view texto) {
 
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 
-// Year of a header's Julian day, BC years as negative numbers.
-int AnioDeDiaJuliano(double jd, bool esFin) {
-  const base::FechaDeCalendario f = base::FechaDeDiaJuliano(jd);
-  int anio = f.anio <= 0 ? -(1 - f.anio) : f.anio;
-  if (f.mes == 12 && f.dia >= 26) anio += anio < 0 ? -1 : 1;
-  if (esFin && anio > 0) anio -= 100;
-  return anio;
-}
+// Header days beyond this are refused by the reader's probe; the clamp only
+// keeps the calendar conversion within its integers.
+constexpr double kDiaJulianoExtremo = 1e8;
 
+// The year a header's Julian day begins or ends the coverage with, BC years
+// as negative numbers: a start on 26 December or later counts from the next
+// year, an end before 6 January up to the previous one.
+int AnioDeDiaJuliano(double jd, bool esFin) {
+  const base::FechaDeCalendario f = base::FechaDeDiaJuliano(std::clamp(jd, -kDiaJulianoExtremo, kDiaJulianoExtremo));
+  std::int32_t astronomico = f.anio;
+  if (!esFin && f.mes == 12 && f.dia >= 26) ++astronomico;
+  if (esFin && f.mes == 1 && f.dia < 6) --astronomico;
+  return astronomico <= 0 ? -(1 - astronomico) : astronomico;
+}
 }  // namespace
 
 std::optional<AniosRango> AniosDeNombre(std::string_view nombreArchivo) {

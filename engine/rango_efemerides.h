@@ -23,9 +23,9 @@ struct AniosRango {
 std::optional<AniosRango> AniosDeNombre(std::string_view nombreArchivo);
 
 // The smallest start and the largest end over the names that parse; when
-// none does, the years of the Julian days `inicio` and `fin` (calendar in
-// force at the date; a date from 26 December on counts for the next year;
-// an end in our era shown a century short).
+// none does, the years the Julian days `inicio` and `fin` cover (calendar in
+// force at the date; a start from 26 December on counts from the next year,
+// an end before 6 January up to the previous one).
 AniosRango AniosDelRango(const std::vector<std::string>& nombresArchivo, double inicio, double fin);
 
 // "13000 BC – 17000 AD": the start as the number (" BC" when negative), the

@@ -58,11 +58,18 @@ MotorElegido SesionEfemerides::Motor(TDE431Reader* lector) const {
   return motor;
 }
 
-MotorElegido SesionEfemerides::MotorPara(Extended jd) {
-  return Motor(LectorParaIntervalo(jd - kMargenTiempoLuz, jd + kPasoRetrogradacionMaximo));
+TDE431Reader* SesionEfemerides::LectorLegible(Extended desde, Extended hasta) {
+  TDE431Reader* lector = LectorParaIntervalo(desde, hasta);
+  // A damaged block leaves the instant to the analytical theories; the rest
+  // of the file still serves.
+  return lector != nullptr && lector->IntervaloLegible(desde, hasta) ? lector : nullptr;
 }
 
-MotorElegido SesionEfemerides::MotorEnInstante(Extended jd) { return Motor(LectorPara(jd)); }
+MotorElegido SesionEfemerides::MotorPara(Extended jd) {
+  return Motor(LectorLegible(jd - kMargenTiempoLuz, jd + kPasoRetrogradacionMaximo));
+}
+
+MotorElegido SesionEfemerides::MotorEnInstante(Extended jd) { return Motor(LectorLegible(jd, jd)); }
 
 void SesionEfemerides::Descartar(const TDE431Reader* lector) {
   for (std::size_t i = 0; i < lectores_.size(); ++i) {

@@ -74,6 +74,7 @@ class SesionEfemerides {
 
  private:
   MotorElegido Motor(TDE431Reader* lector) const;
+  TDE431Reader* LectorLegible(Extended desde, Extended hasta);
 
   std::shared_ptr<const ConjuntoEfemerides> conjunto_;
   std::shared_ptr<const TablaDeltaT> deltaT_;

@@ -22,7 +22,10 @@ std::optional<Extended> DiaJulianoProgresado(const chart::TCartaData& natal, dou
                                              double zonaNacimiento) {
   const bool nacimientoDado = nacimiento > kFechaHora1900;
   const double zona = nacimientoDado ? zonaNacimiento : natal.Zona;
-  const double civil = nacimientoDado ? nacimiento : base::SumarHoras(natal.Zona, natal.TiempoUniversal);
+  // Back to civil time on the Julian-day scale, across the calendar change.
+  const double civil = nacimientoDado
+                           ? nacimiento
+                           : base::UniversalDeCivil(natal.TiempoUniversal, -natal.Zona, natal.AnioAstronomico).universal;
   if (!FechaValida(objetivo) || !FechaValida(civil)) return std::nullopt;
   // The target is universal time, so the time lived is counted from the
   // birth in universal time too: a target equal to the birth moment then

@@ -74,9 +74,15 @@ std::string InformacionProgresiones(const TCalculoCarta& c) {
     fecha = TextoFechaProgresada(*progresado, natal.AnioAstronomico != 0);
     hora = TextoHoraProgresada(*progresado);
   }
+  // Each arc is shown only with the frames it directs: a birth the
+  // directions cannot serve (before year 100) gets neither.
+  const std::string textoArcoPrimario =
+      chart::CartaCalculada(c.DirPrimariaDirecta) ? base::FormatoGrados(arcoPrimario) : std::string();
+  const std::string textoArcoSolar =
+      chart::CartaCalculada(c.DirSecundaria) ? base::FormatoGrados(arcoSolar) : std::string();
   std::string t = LineaEdad(natal, c.MomentoTransito);
-  t += kSalto + std::string("Arco Dirección Primaria: ") + base::FormatoGrados(arcoPrimario);
-  t += kSalto + std::string("Arco Solar: ") + base::FormatoGrados(arcoSolar);
+  t += kSalto + std::string("Arco Dirección Primaria: ") + textoArcoPrimario;
+  t += kSalto + std::string("Arco Solar: ") + textoArcoSolar;
   t += kSalto + std::string("Fecha Dirección Secundaria: ") + fecha;
   t += kSalto + std::string("Hora Dirección Secundaria: ") + hora;
   return t;

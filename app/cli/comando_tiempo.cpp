@@ -16,12 +16,12 @@
 namespace caelumetra::cli {
 
 Comando RegistrarTiempo(CLI::App& app) {
-  auto* sub = app.add_subcommand("tiempo", "Escalas de tiempo, oblicuidad, nutacion y tiempo sideral de un instante");
+  auto* sub = app.add_subcommand("tiempo", "Escalas de tiempo, oblicuidad, nutación y tiempo sideral de un instante");
   auto opciones = std::make_shared<OpcionesInstante>();
   opciones->Registrar(*sub, false, false);
   sub->get_option("--ut")->required();
   return {sub, [opciones]() {
-            const base::InstanteCivil ut = *opciones->InstanteUniversal();
+            const base::InstanteCivil ut = *opciones->InstanteUniversal();  // --ut is required
             const Extended jdUT = base::DiaJulianoDeInstante(ut);
             const Extended deltaT = engine::DeltaTDeDiaJuliano(jdUT);
             const Extended jdTT = jdUT + deltaT / 86400.0L;

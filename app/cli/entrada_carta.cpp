@@ -14,12 +14,12 @@ chart::TCartaData EntradaDeCarta(const OpcionesEntradaCarta& o) {
     if (!database::CargarCartaDeArchivo(*o.id, o.archivo, carta, mensaje)) throw EntradaRechazada(mensaje);
     return carta;
   }
-  if (o.instante.ut.empty() && o.instante.local.empty()) {
+  if (!o.instante.DioUT() && !o.instante.DioLocal()) {
     throw EntradaRechazada("Indique --ut o --local con --zona y el lugar, o --archivo con --id.");
   }
   if (!o.latitud || !o.longitud) throw EntradaRechazada("Faltan --lat y --lon del lugar.");
   if (const auto error = chart::ErrorDeLugar(*o.latitud, *o.longitud)) throw EntradaRechazada(*error);
-  const bool esLocal = !o.instante.local.empty();
+  const bool esLocal = o.instante.DioLocal();
   const auto civil = InstanteDesdeTexto(esLocal ? o.instante.local : o.instante.ut);
   const double zona = esLocal ? ZonaValida(o.instante.zona) : 0.0;
   auto r = chart::CartaDeInstante(civil, zona, *o.latitud, *o.longitud);

@@ -1,5 +1,6 @@
 #include "app/cli/json_carta.h"
 
+#include "base/angulos.h"
 #include "chart/nombres.h"
 
 namespace caelumetra::cli {
@@ -8,7 +9,8 @@ Json JsonPosicion(int indice, const chart::RecPlaneta& b) {
   Json j;
   j["indice"] = indice;
   j["nombre"] = chart::NombreCuerpo(indice);
-  j["longitud"] = static_cast<double>(b.Longitud);
+  // The theories may hand over 360 plus a nutation; the contract is [0, 360).
+  j["longitud"] = static_cast<double>(base::NormalizaGrados(b.Longitud));
   j["latitud"] = static_cast<double>(b.Latitud);
   j["distancia"] = static_cast<double>(b.Distancia);
   j["ascension_recta"] = static_cast<double>(b.AscensionRecta);

@@ -8,12 +8,46 @@
 
 #include "app/cli/comandos.h"
 #include "app/cli/error_cli.h"
+#include "app/cli/numeros_finitos.h"
 #include "app/cli/salida_cli.h"
 #include "engine/efemerides_instaladas.h"
 
+namespace {
+
+// The parser's own help texts in Spanish; the subcommands inherit them.
+void TraducirAyuda(CLI::App& app) {
+  app.option_defaults()->group("Opciones");
+  app.set_help_flag("-h,--help", "Muestra esta ayuda y termina");
+  auto formato = app.get_formatter();
+  formato->label("Usage", "Uso");
+  formato->label("OPTIONS", "OPCIONES");
+  formato->label("SUBCOMMANDS", "ÓRDENES");
+  formato->label("SUBCOMMAND", "ORDEN");
+  formato->label("POSITIONALS", "ARGUMENTOS");
+  formato->label("REQUIRED", "OBLIGATORIA");
+  formato->label("Excludes", "Excluye");
+  formato->label("Needs", "Necesita");
+  formato->label("TEXT", "TEXTO");
+  formato->label("FLOAT", "REAL");
+  formato->label("INT", "ENTERO");
+  formato->label("UINT", "NATURAL");
+}
+
+// The headings of every subcommand list and help option, at any depth.
+void AgruparOrdenes(CLI::App& app) {
+  for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
+    sub->group("Órdenes");
+    if (CLI::Option* ayuda = sub->get_help_ptr()) ayuda->group("Opciones");
+    AgruparOrdenes(*sub);
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace caelumetra::cli;
-  CLI::App app{"Caelumetra: calculos del nucleo desde la linea de ordenes", "caelumetra-cli"};
+  CLI::App app{"Caelumetra: cálculos del núcleo desde la línea de órdenes", "caelumetra-cli"};
+  TraducirAyuda(app);
   app.require_subcommand(1);
   bool texto = false;
   bool json = false;
@@ -27,6 +61,7 @@ int main(int argc, char** argv) {
       RegistrarCarta(app),
       RegistrarDirecciones(app),
   };
+  AgruparOrdenes(app);
 
   try {
     app.parse(argc, argv);
@@ -46,13 +81,14 @@ int main(int argc, char** argv) {
     if (!comando.subcomando->parsed()) continue;
     try {
       const Json resultado = comando.ejecutar();
+      ExigirNumerosFinitos(resultado);
       EscribirResultado(std::cout, resultado, texto ? FormatoSalida::Texto : FormatoSalida::Json);
       return 0;
     } catch (const EntradaRechazada& e) {
       std::cerr << e.what() << '\n';
       return 1;
     } catch (const std::exception& e) {
-      std::cerr << "Error en el calculo: " << e.what() << '\n';
+      std::cerr << "Error en el cálculo: " << e.what() << '\n';
       return 1;
     }
   }

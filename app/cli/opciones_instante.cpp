@@ -2,25 +2,46 @@
 
 #include <cmath>
 
+#include <cstdio>
+
 #include "app/cli/error_cli.h"
+#include "chart/rango_permitido.h"
 #include "engine/delta_t.h"
 
 namespace caelumetra::cli {
+namespace {
+
+std::string TextoNumero(double valor) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.10g", valor);
+  return texto;
+}
+
+}  // namespace
 
 void OpcionesInstante::Registrar(CLI::App& comando, bool conLocal, bool conJdTT) {
   auto* ut = comando.add_option("--ut", this->ut, "Instante en tiempo universal, AAAA-MM-DDTHH:MM:SS[.fff]");
+  opcionUT_ = ut;
   if (conLocal) {
     auto* local = comando.add_option("--local", this->local, "Hora civil, AAAA-MM-DDTHH:MM:SS[.fff]");
+    opcionLocal_ = local;
     auto* zona = comando.add_option("--zona", this->zona, "Huso horario en horas, este positivo");
     local->excludes(ut)->needs(zona);
     zona->needs(local);
   }
-  if (conJdTT) comando.add_option("--jd-tt", this->jdTT, "Dia juliano en tiempo de efemerides")->excludes(ut);
+  if (conJdTT) comando.add_option("--jd-tt", this->jdTT, "Día juliano en tiempo de efemérides")->excludes(ut);
 }
+
+bool OpcionesInstante::DioUT() const { return opcionUT_ != nullptr && opcionUT_->count() > 0; }
+
+bool OpcionesInstante::DioLocal() const { return opcionLocal_ != nullptr && opcionLocal_->count() > 0; }
 
 base::InstanteCivil InstanteDesdeTexto(const std::string& texto) {
   const auto r = base::LeerInstanteIso(texto);
   if (!r.instante) throw EntradaRechazada(r.mensaje);
+  if (!chart::DiaJulianoPermitido(base::DiaJulianoDeInstante(*r.instante))) {
+    throw EntradaRechazada(chart::TextoFueraDeRangoPermitido("El instante " + texto));
+  }
   return *r.instante;
 }
 
@@ -32,15 +53,22 @@ double ZonaValida(std::optional<double> zona) {
 }
 
 std::optional<base::InstanteCivil> OpcionesInstante::InstanteUniversal() const {
-  if (!ut.empty()) return InstanteDesdeTexto(ut);
-  if (local.empty()) return std::nullopt;
+  if (DioUT()) return InstanteDesdeTexto(ut);
+  if (!DioLocal()) return std::nullopt;
   const base::InstanteCivil civil = InstanteDesdeTexto(local);
-  return base::InstanteDeDiaJuliano(base::DiaJulianoDeInstante(civil) - ZonaValida(zona) / 24.0L);
+  const Extended jdUT = base::DiaJulianoDeInstante(civil) - ZonaValida(zona) / 24.0L;
+  if (!chart::DiaJulianoPermitido(jdUT)) {
+    throw EntradaRechazada(chart::TextoFueraDeRangoPermitido("El instante en tiempo universal"));
+  }
+  return base::InstanteDeDiaJuliano(jdUT);
 }
 
 Extended OpcionesInstante::DiaJulianoTT() const {
   if (jdTT) {
-    if (!std::isfinite(*jdTT)) throw EntradaRechazada("El dia juliano no es un numero valido.");
+    if (!std::isfinite(*jdTT)) throw EntradaRechazada("El día juliano no es un número válido.");
+    if (!chart::DiaJulianoPermitido(*jdTT)) {
+      throw EntradaRechazada(chart::TextoFueraDeRangoPermitido("El día juliano " + TextoNumero(*jdTT)));
+    }
     return *jdTT;
   }
   const auto instante = InstanteUniversal();

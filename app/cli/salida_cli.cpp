@@ -17,6 +17,12 @@ std::string TextoJson(const Json& v, int sangria = -1) {
   return v.dump(sangria, ' ', false, Json::error_handler_t::replace);
 }
 
+// Columns are counted in characters, not bytes: "España" is six wide.
+std::size_t Ancho(const std::string& texto) {
+  return static_cast<std::size_t>(
+      std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::string Etiqueta(const std::string& clave) {
   std::string t = clave;
   std::replace(t.begin(), t.end(), '_', ' ');
@@ -53,18 +59,18 @@ void EscribirTabla(std::ostringstream& o, const Json& filas) {
   }
   std::vector<std::vector<std::string>> celdas;
   std::vector<std::size_t> ancho;
-  for (const auto& c : columnas) ancho.push_back(Etiqueta(c).size());
+  for (const auto& c : columnas) ancho.push_back(Ancho(Etiqueta(c)));
   for (const auto& fila : filas) {
     std::vector<std::string> linea;
     for (std::size_t i = 0; i < columnas.size(); ++i) {
       linea.push_back(fila.contains(columnas[i]) ? TextoValor(fila[columnas[i]]) : "");
-      ancho[i] = std::max(ancho[i], linea.back().size());
+      ancho[i] = std::max(ancho[i], Ancho(linea.back()));
     }
     celdas.push_back(std::move(linea));
   }
   auto escribirFila = [&](const std::vector<std::string>& linea) {
     for (std::size_t i = 0; i < linea.size(); ++i) {
-      o << "  " << linea[i] << std::string(ancho[i] - linea[i].size() + 1, ' ');
+      o << "  " << linea[i] << std::string(ancho[i] - Ancho(linea[i]) + 1, ' ');
     }
     o << '\n';
   };
@@ -87,13 +93,13 @@ std::string TextoDeResultado(const Json& resultado) {
     return o.str();
   }
   std::size_t ancho = 0;
-  for (const auto& [k, _] : resultado.items()) ancho = std::max(ancho, Etiqueta(k).size());
+  for (const auto& [k, _] : resultado.items()) ancho = std::max(ancho, Ancho(Etiqueta(k)));
   for (const auto& [k, v] : resultado.items()) {
     if (v.is_array() && !v.empty() && v[0].is_object()) {
       o << Etiqueta(k) << ":\n";
       EscribirTabla(o, v);
     } else {
-      o << Etiqueta(k) << ":" << std::string(ancho - Etiqueta(k).size() + 1, ' ') << TextoValor(v) << '\n';
+      o << Etiqueta(k) << ":" << std::string(ancho - Ancho(Etiqueta(k)) + 1, ' ') << TextoValor(v) << '\n';
     }
   }
   return o.str();

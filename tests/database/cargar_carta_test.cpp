@@ -1,6 +1,7 @@
 #include "database/cargar_carta.h"
 
 #include <cmath>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,76 @@ TEST_F(CargarCarta, HoraMediaLocalAntesDe1900YAniosAntiguos) {
   ASSERT_TRUE(CargarCartaDeArchivo(antigua, archivo, carta, mensaje));
   EXPECT_EQ(carta.AnioAstronomico, -43);
   EXPECT_EQ(carta.Zona, 0);
+}
+
+TEST_F(CargarCarta, HusoQueCruzaUnDiaDeCalendarioDistinto) {
+  // Local mean time at 45 degrees east is 3 hours ahead of UT. 44 BC
+  // (astronomical -43) has no 29 February in the Julian calendar: 01:00 on
+  // 1 March is 22:00 UT on 28 February. 1504 has one in both calendars.
+  TAgeLocation este{0, "Alejandria", "Argentina", 31.2, -45, 2};
+  ASSERT_TRUE(AddPlace(archivo, este));
+  struct Caso {
+    base::FechaHora local;  // the year 2000 stands for `anioAC` when it is set
+    std::int32_t anioAC;
+    int anio, mes, dia, hora;  // universal time, calendar in force
+  };
+  const Caso casos[] = {
+      {{2000, 3, 1, 1, 0, 0, 0}, -43, -43, 2, 28, 22},
+      {{2000, 3, 1, 1, 0, 0, 0}, -44, -44, 2, 29, 22},
+      {{2000, 1, 1, 1, 0, 0, 0}, -43, -44, 12, 31, 22},
+      {{1504, 3, 1, 1, 0, 0, 0}, 0, 1504, 2, 29, 22},
+      {{1582, 10, 15, 1, 0, 0, 0}, 0, 1582, 10, 4, 22},
+      // 29 February 1500 exists only in the Julian calendar: the chart
+      // moves to the proxy year with 1500 as its astronomical year.
+      {{1500, 3, 1, 1, 0, 0, 0}, 0, 1500, 2, 29, 22},
+  };
+  for (const Caso& c : casos) {
+    const std::int32_t id = Crear(c.local, kModoHoraMediaLocal, este.LocID, c.anioAC);
+    chart::TCartaData carta;
+    std::string mensaje;
+    ASSERT_TRUE(CargarCartaDeArchivo(id, archivo, carta, mensaje)) << mensaje;
+    const base::FechaHora ut = base::DecodificarFechaHora(carta.TiempoUniversal);
+    const std::int32_t ac = carta.AnioAstronomico;
+    const std::int32_t anio = ac != 0 ? ac + (ut.anio - base::kAnioFechaSustituta) : ut.anio;
+    EXPECT_EQ(anio, c.anio) << c.anioAC;
+    EXPECT_EQ(ut.mes, c.mes) << c.anioAC << " " << c.local.anio;
+    EXPECT_EQ(ut.dia, c.dia) << c.anioAC << " " << c.local.anio;
+    EXPECT_EQ(ut.hora, c.hora);
+    // Three hours exactly before the civil instant, on the Julian-day scale.
+    EXPECT_NEAR(static_cast<double>(base::DiaJulianoDeFechaHora(carta.TiempoUniversal, ac)),
+                static_cast<double>(base::DiaJulianoDeFechaHora(*base::CodificarFechaHora(c.local), c.anioAC)) -
+                    0.125,
+                1e-9);
+  }
+}
+
+TEST_F(CargarCarta, LugarDisparatadoOFechaFueraDeRangoSeRechazan) {
+  // Place lines edited by hand, as the program would never write them.
+  struct Caso {
+    const char* lat;
+    const char* lon;
+  };
+  const Caso casos[] = {{"95", "0"}, {"1e300", "0"}, {"-90.5", "0"}, {"10", "1e300"}, {"10", "-181"}};
+  int locId = 100;
+  for (const Caso& c : casos) {
+    {
+      std::ofstream f(archivo, std::ios::binary | std::ios::app);
+      f << pruebas::Linea({"L", std::to_string(locId), "Lugar roto", "0", "0", "1", c.lat, c.lon}, true) << "\r\n";
+    }
+    const std::int32_t id = Crear({1990, 6, 1, 12, 0, 0, 0}, kModoHoraLocal, locId++);
+    chart::TCartaData carta;
+    std::string mensaje;
+    EXPECT_FALSE(CargarCartaDeArchivo(id, archivo, carta, mensaje)) << c.lat << " " << c.lon;
+    // The place line is refused on reading, with its line and id.
+    EXPECT_NE(mensaje.find("(lugar " + std::to_string(locId - 1) + ")"), std::string::npos) << mensaje;
+  }
+  chart::TCartaData carta;
+  std::string mensaje;
+  const std::int32_t antigua = Crear({2000, 6, 1, 12, 0, 0, 0}, kModoHoraUniversal, lugarId, -20000);
+  EXPECT_FALSE(CargarCartaDeArchivo(antigua, archivo, carta, mensaje));
+  EXPECT_NE(mensaje.find("fuera del rango permitido"), std::string::npos) << mensaje;
+  const std::int32_t limite = Crear({2000, 6, 1, 12, 0, 0, 0}, kModoHoraUniversal, lugarId, -9998);
+  EXPECT_TRUE(CargarCartaDeArchivo(limite, archivo, carta, mensaje)) << mensaje;
 }
 
 TEST_F(CargarCarta, MensajesDeError) {

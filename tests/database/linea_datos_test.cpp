@@ -135,6 +135,22 @@ TEST(DiaDelArchivo, FechasQueElArchivoNoPuedeGuardar) {
   EXPECT_EQ(NacimientoDePersona(p).dia, 29);
 }
 
+TEST(DiaDelArchivo, ElDiaCeroQueMarcaSinFechaSeRechazaConSuMotivo) {
+  // 30 December 1899 at 00:00:00.000 is the day count 0, which the file
+  // reads back as a chart without birth data.
+  TPersona p;
+  const auto cero = FijarNacimiento(p, {1899, 12, 30, 0, 0, 0, 0});
+  EXPECT_FALSE(cero.ok);
+  EXPECT_NE(cero.mensaje.find("sin fecha"), std::string::npos) << cero.mensaje;
+  EXPECT_FALSE(p.HasBirthData());
+  // One millisecond later, or the same time in 2000 BC's proxy, is a date.
+  ASSERT_TRUE(FijarNacimiento(p, {1899, 12, 30, 0, 0, 0, 1}).ok);
+  EXPECT_TRUE(p.HasBirthData());
+  EXPECT_EQ(NacimientoDePersona(p).milisegundo, 1);
+  ASSERT_TRUE(FijarNacimiento(p, {1899, 12, 29, 23, 59, 59, 999}).ok);
+  EXPECT_TRUE(p.HasBirthData());
+}
+
 TEST(DiaDelArchivo, UnValorDisparatadoSeLeeComoSinFecha) {
   double fecha = 1;
   double hora = 1;

@@ -237,18 +237,21 @@ TEST_F(ConjuntoEfemeridesTest, TextosDelRango) {
 }
 
 TEST_F(ConjuntoEfemeridesTest, AniosDeLosDiasJulianosCuandoLosNombresNoLosDicen) {
-  // Names without years: the header's days. DE430's start, 21 December
-  // 1549, stays in 1549; its end, 25 January 2650, is shown as 2550 (the end
-  // in our era loses a century). DE431: 15 August 13201 BC (astronomical
-  // -13200) to 15 March 17191, shown as 17091.
+  // Names without years: the years the header's days cover. DE430: 21
+  // December 1549 to 25 January 2650. DE431: 15 August 13201 BC
+  // (astronomical -13200) to 15 March 17191. A 1999-2001 file starting on
+  // 1 January 1999 and ending on 1 January 2002 at 0h covers 1999 to 2001.
   struct Caso {
     double inicio, fin;
     std::string texto;
   };
-  for (const Caso& c : {Caso{kInicioDE430, kFinDE430, "1549 " + kGuion + " 2550 AD"},
+  for (const Caso& c : {Caso{kInicioDE430, kFinDE430, "1549 " + kGuion + " 2650 AD"},
                         // 28 December 1549 counts for 1550.
-                        Caso{kInicioDE430 + 7, kFinDE430, "1550 " + kGuion + " 2550 AD"},
-                        Caso{kInicioDE431, kFinDE431, "13201 BC " + kGuion + " 17091 AD"}}) {
+                        Caso{kInicioDE430 + 7, kFinDE430, "1550 " + kGuion + " 2650 AD"},
+                        Caso{kInicioDE431, kFinDE431, "13201 BC " + kGuion + " 17191 AD"},
+                        Caso{2451179.5, 2452275.5, "1999 " + kGuion + " 2001 AD"},
+                        // 27 December 101 BC to 3 January 99 BC.
+                        Caso{1684893.5, 1685265.5, "100 BC " + kGuion + " 100 BC"}}) {
     fs::remove_all(jpl_);
     fs::create_directory(jpl_);
     Archivo("lnxde.430", c.inicio, c.fin);

@@ -1,5 +1,9 @@
 #include "engine/delta_t.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/calendario.h"
@@ -104,6 +108,35 @@ TEST(DeltaT, ArchivoDeCorrecciones) {
 
   const TablaDeltaT sinArchivo = TablaDeltaT::DesdeCarpeta(carpeta / "no_existe");
   EXPECT_EQ(sinArchivo.Valor(2024), 69.1);
+}
+
+TEST(DeltaT, ValoresFueraDelLimiteFisicoSeAvisanConSuLinea) {
+  CarpetaTemporal carpeta;
+  carpeta.Escribir("deltat.txt",
+                   "# corrige 2024 y 2025\n"
+                   "2024 1e308\n"
+                   "2025 -1000001\n"
+                   "2026 1000000\n"
+                   "2027 -1e7\n"
+                   "20x7 1e308\n"
+                   "2028 70.1\n");
+  std::vector<std::string> avisos;
+  const TablaDeltaT tabla = TablaDeltaT::DesdeCarpeta(carpeta.Ruta(), &avisos);
+  // The refused values leave the built-in ones; the bound itself passes;
+  // an unreadable year stays a silent skip.
+  EXPECT_EQ(tabla.Valor(2024), 69.1);
+  EXPECT_EQ(tabla.Valor(2025), 69.0);
+  EXPECT_EQ(tabla.Valor(2026), 1e6);
+  EXPECT_EQ(tabla.Valor(2027), 68.8);
+  EXPECT_EQ(tabla.Valor(2028), 70.1);
+  ASSERT_EQ(avisos.size(), 3u);
+  EXPECT_EQ(avisos[0].rfind("deltat.txt, línea 2: ", 0), 0u) << avisos[0];
+  EXPECT_NE(avisos[0].find("2024"), std::string::npos);
+  EXPECT_EQ(avisos[1].rfind("deltat.txt, línea 3: ", 0), 0u) << avisos[1];
+  EXPECT_EQ(avisos[2].rfind("deltat.txt, línea 5: ", 0), 0u) << avisos[2];
+  EXPECT_TRUE(std::isfinite(static_cast<double>(tabla.DeltaTDeDiaJuliano(JdDeAnioDeTabla(2024)))));
+  // A sound file gives no warning.
+  EXPECT_TRUE(TablaDeltaT().AplicarArchivo("2024 69.2\n").empty());
 }
 
 TEST(DeltaT, DeUnValorDeFechaYDeUnaCarta) {

@@ -106,9 +106,11 @@ void AjustarBloque(const DisenoArchivoJPL& d, std::array<double, kValoresRegistr
   }
 }
 
-// The program's apparent position: the Moon geometric, every other body
-// with aberration; never light deflection.
-int BanderasAparentes(int cuerpo) { return cuerpo == SE_MOON ? SEFLG_TRUEPOS : SEFLG_NOGDEFL; }
+// The program's apparent position: every body with light time and
+// aberration, never light deflection. The program's Moon is its geocentric
+// vector at the time the light left it, which is libswe's apparent Moon:
+// the light time of the barycentric motion and the annual aberration cancel.
+int BanderasAparentes(int) { return SEFLG_NOGDEFL; }
 
 }  // namespace
 
@@ -119,12 +121,23 @@ std::string ArchivoJPLDeReferencia(double inicio, int bloques) {
   return BytesArchivoJPL(d, [&](int, std::array<double, kValoresRegistro>& registro) { AjustarBloque(d, registro); });
 }
 
+// libswe's apparent Moon with the distance of the geocentric vector at the
+// light's departure (libswe's apparent distance is the barycentric one).
+PosicionReferencia LunaAparente(double jd) {
+  const auto x = Calcular(jd, SE_MOON, BanderasAparentes(SE_MOON));
+  double distancia = Calcular(jd, SE_MOON, SEFLG_TRUEPOS)[2];
+  for (int i = 0; i < 2; ++i) distancia = Calcular(jd - distancia / 173.1446326741, SE_MOON, SEFLG_TRUEPOS)[2];
+  return {x[0], x[1], distancia};
+}
+
 PosicionReferencia PosicionSinAberracion(int cuerpo, double jd) {
-  const auto x = Calcular(jd, cuerpo, cuerpo == SE_MOON ? SEFLG_TRUEPOS : SEFLG_NOABERR | SEFLG_NOGDEFL);
+  if (cuerpo == SE_MOON) return LunaAparente(jd);
+  const auto x = Calcular(jd, cuerpo, SEFLG_NOABERR | SEFLG_NOGDEFL);
   return {x[0], x[1], x[2]};
 }
 
 PosicionReferencia PosicionConAberracion(int cuerpo, double jd) {
+  if (cuerpo == SE_MOON) return LunaAparente(jd);
   const auto x = Calcular(jd, cuerpo, BanderasAparentes(cuerpo));
   return {x[0], x[1], x[2]};
 }

@@ -40,15 +40,16 @@ struct PosicionReferencia {
 // Geocentric position of body 0 Sun .. 9 Pluto (chart order minus one) at a
 // Julian day (TT), true ecliptic and equinox of date, with what the reader
 // applies and without what it leaves out: light time and nutation; no
-// annual aberration, no light deflection. The Moon is the geometric one, as
-// the reader gives it: libswe's Moon without aberration keeps the light time
-// of the barycentric motion, 2" to 20" that only the aberration would undo.
+// annual aberration, no light deflection. The Moon is libswe's apparent one,
+// as the reader gives it (its geocentric vector at the light's departure):
+// libswe's Moon without aberration keeps the light time of the barycentric
+// motion, 2" to 20" that only the aberration undoes.
 PosicionReferencia PosicionSinAberracion(int cuerpo, double jd);
 
 // The apparent position as the program's JPL path means it: light time,
 // nutation and annual aberration, the latter in libswe's rigorous form from
 // the Earth's barycentric velocity; no light deflection, which the program
-// never applies. The Moon without aberration, as in PosicionSinAberracion.
+// never applies. The Moon as in PosicionSinAberracion.
 PosicionReferencia PosicionConAberracion(int cuerpo, double jd);
 
 struct EcuatorialesReferencia {

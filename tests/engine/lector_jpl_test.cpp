@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/lector_jpl.h"
+#include "engine/nutacion.h"
 #include "engine/oblicuidad.h"
 #include "tests/comun/carpeta_temporal.h"
 #include "tests/engine/archivo_jpl_prueba.h"
@@ -165,14 +166,17 @@ TEST_F(LectorJPLExacto, NutacionYOblicuidadDelArchivo) {
   EXPECT_NEAR(double(lector.OblicuidadJPL(jd)), double(OblicuidadMediaRigurosa(jd) + n[1] * kRadianesAGrados),
               1e-12);
 
-  // No nutation coefficients: both angles 0, the mean obliquity alone.
+  // No nutation coefficients: the analytical nutation and mean obliquity,
+  // the set the chart's obliquity then comes from, so that positions and
+  // obliquity share one equator.
   DisenoArchivoJPL sin;
   sin.items[kItemNutaciones] = {0, 0, 0};
   TDE431Reader sinNutaciones(carpeta_.Escribir("lnxsin.430", BytesExactos(sin)));
   EXPECT_TRUE(sinNutaciones.CabeceraCoherente());
   EXPECT_FALSE(sinNutaciones.TieneNutaciones());
-  EXPECT_EQ(sinNutaciones.NutacionJPL(jd), 0);
-  EXPECT_EQ(sinNutaciones.OblicuidadJPL(jd), OblicuidadMediaRigurosa(jd));
+  EXPECT_EQ(sinNutaciones.NutacionJPL(jd), NutacionSimple(jd).longitud);
+  EXPECT_EQ(sinNutaciones.OblicuidadJPL(jd), OblicuidadMedia(jd) + NutacionSimple(jd).oblicuidad);
+  EXPECT_NE(sinNutaciones.NutacionJPL(jd), 0);
 }
 
 std::string Mensaje(const std::function<void()>& f) {

@@ -84,6 +84,21 @@ TEST(EncabezadoProgresiones, AniosAntesDeCristo) {
   }
 }
 
+TEST(EncabezadoProgresiones, SinArcoPrimarioCuandoNoHayMarcosPrimarios) {
+  // A birth in the year 50: the directed frames stay empty, and so do the
+  // arcs of the header (no "00° 00' 00\"" for a frame that is not there).
+  TCalculoCarta c;
+  c.Natal = pruebas::CartaUT("0050-06-01T12:00:00", 41.9, -12.5);
+  c.MomentoTransito = FechaHoraUT("0120-01-01T00:00:00");
+  CalcularDirecciones(c, false);
+  EXPECT_FALSE(chart::CartaCalculada(c.DirPrimariaDirecta));
+  EXPECT_FALSE(chart::CartaCalculada(c.DirSecundaria));
+  const std::string t = InformacionProgresiones(c);
+  EXPECT_EQ(Linea(t, 1), "Arco Dirección Primaria: ") << t;
+  EXPECT_EQ(Linea(t, 2), "Arco Solar: ") << t;
+  EXPECT_EQ(Linea(t, 3), "Fecha Dirección Secundaria: ") << t;
+}
+
 TEST(AbreviaturaMes, MesesDelAnio) {
   EXPECT_EQ(AbreviaturaMes(1), "Ene");
   EXPECT_EQ(AbreviaturaMes(8), "Ago");
