@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # reuses what an earlier build compiled.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench test-tsan test-asan clean
 
 deps:
 	bash scripts/deps.sh
@@ -33,5 +33,24 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# The core's tests under ThreadSanitizer (the searches' threads, the
+# ephemeris sessions) and the whole suite under AddressSanitizer with
+# UBSan. GCC's "undefined" alone misses float-to-int overflow, hence the
+# extra check; library assertions catch out-of-range container access. Qt
+# itself is not instrumented, so ThreadSanitizer runs without the windows.
+SANEADO = -O1 -g -fno-omit-frame-pointer
+test-tsan: deps
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAELUMETRA_UI=OFF \
+	  -DCMAKE_CXX_FLAGS="$(SANEADO) -fsanitize=thread"
+	cmake --build build-tsan -j $(JOBS)
+	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SANEADO) -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS"
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
+	  ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-tsan build-asan

@@ -48,10 +48,10 @@ class InstantesAleatorios {
   std::uniform_real_distribution<double> reparto_{kInicio, kFin};
 };
 
-using FuncionPosiciones = caelumetra::engine::ResultadoPosiciones (*)(caelumetra::chart::InfoPlanetas&, Extended,
+using FuncionPosiciones = caelumetra::engine::ResultadoPosiciones (*)(caelumetra::engine::PosicionesCuerpos&, Extended,
                                                                        Extended, double);
 
-void Posiciones(double jd, caelumetra::chart::InfoPlanetas& cuerpos,
+void Posiciones(double jd, caelumetra::engine::PosicionesCuerpos& cuerpos,
                 FuncionPosiciones calcular = caelumetra::engine::PosicionesAnaliticas) {
   const Extended oblicuidad = caelumetra::engine::Oblicuidad(jd);
   benchmark::DoNotOptimize(calcular(cuerpos, oblicuidad, jd, 0.0));
@@ -60,7 +60,7 @@ void Posiciones(double jd, caelumetra::chart::InfoPlanetas& cuerpos,
 
 void BM_PosicionesAnaliticas_Aleatorio(benchmark::State& estado) {
   caelumetra::engine::CacheSeriesVSOP87().Vaciar();
-  caelumetra::chart::InfoPlanetas cuerpos;
+  caelumetra::engine::PosicionesCuerpos cuerpos;
   InstantesAleatorios instantes;
   for (auto _ : estado) Posiciones(instantes.Siguiente(), cuerpos);
 }
@@ -68,7 +68,7 @@ BENCHMARK(BM_PosicionesAnaliticas_Aleatorio)->Unit(benchmark::kMicrosecond);
 
 void BM_PosicionesAnaliticas_Barrido(benchmark::State& estado) {
   caelumetra::engine::CacheSeriesVSOP87().Vaciar();
-  caelumetra::chart::InfoPlanetas cuerpos;
+  caelumetra::engine::PosicionesCuerpos cuerpos;
   double jd = kBarrido;
   for (auto _ : estado) {
     Posiciones(jd, cuerpos);
@@ -118,7 +118,7 @@ void BM_PosicionesJPL_Barrido(benchmark::State& estado) {
     caelumetra::engine::VaciarEfemerides();
     return;
   }
-  caelumetra::chart::InfoPlanetas cuerpos;
+  caelumetra::engine::PosicionesCuerpos cuerpos;
   double jd = kPrimero;
   for (auto _ : estado) {
     Posiciones(jd, cuerpos, caelumetra::engine::CalcularPosiciones);

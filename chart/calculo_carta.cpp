@@ -41,6 +41,20 @@ bool EntradaNumerica(const TCartaData& e) {
          std::isfinite(e.Zona);
 }
 
+// The engine's places into the chart's body records (bodies 1..11).
+void CopiarPosiciones(const engine::PosicionesCuerpos& posiciones, InfoPlanetas& cuerpos) {
+  for (int k = kSol; k <= kNodo; ++k) {
+    const engine::PosicionCuerpo& p = posiciones[k];
+    RecPlaneta& c = cuerpos[k];
+    c.Longitud = p.Longitud;
+    c.Latitud = p.Latitud;
+    c.Distancia = p.Distancia;
+    c.AscensionRecta = p.AscensionRecta;
+    c.Declinacion = p.Declinacion;
+    c.Retrogrado = p.Retrogrado;
+  }
+}
+
 // Bodies whose computed values are not numbers get no position rather than
 // garbage that a wheel or a search would take for a place in the zodiac.
 void MarcarSinPosicion(TCartaData& s, const std::vector<int>& cuerposSinPosicion) {
@@ -73,7 +87,9 @@ void CalcularConMotor(TCartaData& s, const engine::MotorElegido& motor, Extended
   s.ARMC = static_cast<double>(armc);
 
   CalcularCasas(s.CasasEclipticas, s.CasasAscensionales, armc, oblicuidad, s.Latitud);
-  const engine::ResultadoPosiciones r = engine::CalcularPosiciones(sesion, motor, s.Planetas, oblicuidad, jd);
+  engine::PosicionesCuerpos posiciones(kTamanoArreglo);
+  const engine::ResultadoPosiciones r = engine::CalcularPosiciones(sesion, motor, posiciones, oblicuidad, jd);
+  CopiarPosiciones(posiciones, s.Planetas);
   MarcarSinPosicion(s, r.cuerposSinPosicion);
   s.LongitudSol = static_cast<double>(r.longitudVerdaderaSol);
   const engine::EcuacionTiempo et = engine::EcuacionDeTiempo(s.Planetas[kSol].AscensionRecta, oblicuidad, jd);

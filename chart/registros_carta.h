@@ -10,26 +10,27 @@
 #include <vector>
 
 #include "base/extended.h"
+#include "engine/cuerpos.h"
 
 namespace caelumetra::chart {
 
-// Body order, fixed for every table, grid and file that lists bodies.
-enum Cuerpo : int {
-  kSol = 1,
-  kLuna,
-  kMercurio,
-  kVenus,
-  kMarte,
-  kJupiter,
-  kSaturno,
-  kUrano,
-  kNeptuno,
-  kPluton,
-  kNodo,     // mean ascending lunar node, always retrograde
-  kFortuna,  // Part of Fortune = Ascendant + Moon - Sun
-};
-inline constexpr int kNumPuntos = 12;
-inline constexpr int kTamanoArreglo = 13;  // slot 0 + points 1..12
+// Body order, fixed for every table, grid and file that lists bodies: the
+// engine's (engine/cuerpos.h), with the Part of Fortune as point 12.
+using engine::Cuerpo;
+using engine::kSol;
+using engine::kLuna;
+using engine::kMercurio;
+using engine::kVenus;
+using engine::kMarte;
+using engine::kJupiter;
+using engine::kSaturno;
+using engine::kUrano;
+using engine::kNeptuno;
+using engine::kPluton;
+using engine::kNodo;
+using engine::kFortuna;
+using engine::kNumPuntos;
+using engine::kTamanoArreglo;
 
 struct RecPlaneta {
   Extended Longitud = 0;            // apparent geocentric ecliptic longitude, [0,360)

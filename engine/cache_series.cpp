@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "chart/registros_carta.h"
+#include "engine/cuerpos.h"
 #include "engine/retrogradacion.h"
 
 namespace caelumetra::engine {
@@ -31,7 +31,7 @@ struct Configuracion {
 // the J2000 Earth Pluto's Sun vector at Pluto's later instant.
 Extended Ventana(CuerpoVSOP87 cuerpo) {
   if (cuerpo == CuerpoVSOP87::Tierra || cuerpo == CuerpoVSOP87::TierraJ2000) return kPasoRetrogradacionMaximo;
-  for (int c = chart::kMercurio; c <= chart::kNeptuno; ++c) {
+  for (int c = kMercurio; c <= kNeptuno; ++c) {
     if (PlanetaVSOP87(c) == cuerpo) return PasoRetrogradacion(c);
   }
   return 0;

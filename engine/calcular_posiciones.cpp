@@ -13,28 +13,28 @@
 namespace caelumetra::engine {
 namespace {
 
-using chart::InfoPlanetas;
+
 
 Extended Siglos(Extended jd) { return (jd - 2451545.0L) / 36525.0L; }
 
 // Bodies 1..10 from the file and the node (steps before aberration).
-void PosicionesDelArchivo(TDE431Reader& lector, const MotorElegido& motor, InfoPlanetas& cuerpos, Extended jd,
+void PosicionesDelArchivo(TDE431Reader& lector, const MotorElegido& motor, PosicionesCuerpos& cuerpos, Extended jd,
                           Extended& longitudNodo) {
-  if (cuerpos.size() < static_cast<std::size_t>(chart::kTamanoArreglo)) cuerpos.resize(chart::kTamanoArreglo);
-  for (int k = chart::kSol; k <= chart::kPluton; ++k) {
+  if (cuerpos.size() < static_cast<std::size_t>(kTamanoArreglo)) cuerpos.resize(kTamanoArreglo);
+  for (int k = kSol; k <= kPluton; ++k) {
     const PosicionEclipticaJPL p = lector.PosicionAparente(k - 1, jd);
     cuerpos[k].Longitud = p.longitud;
     cuerpos[k].Latitud = p.latitud;
     cuerpos[k].Distancia = p.distancia;
   }
   longitudNodo = NodoMedio(jd, NutacionLongitud(jd, motor));
-  cuerpos[chart::kNodo].Longitud = longitudNodo;
-  cuerpos[chart::kNodo].Latitud = kLatitudNodo;
-  cuerpos[chart::kNodo].Distancia = 0;
+  cuerpos[kNodo].Longitud = longitudNodo;
+  cuerpos[kNodo].Latitud = kLatitudNodo;
+  cuerpos[kNodo].Distancia = 0;
 }
 
 // Annual aberration of one body with the Sun's apparent longitude.
-void Aberrar(chart::RecPlaneta& p, Extended t, Extended longitudSol) {
+void Aberrar(PosicionCuerpo& p, Extended t, Extended longitudSol) {
   if (std::fabs(std::cos(p.Latitud * kGradosARadianes)) < 1e-12L) return;
   const PosicionEcliptica d = AberracionAnual(p.Longitud, p.Latitud, t, longitudSol);
   p.Longitud = base::NormalizaAngulo(p.Longitud + d.longitud);
@@ -43,22 +43,22 @@ void Aberrar(chart::RecPlaneta& p, Extended t, Extended longitudSol) {
 
 // The Sun with its own longitude, then the planets and Pluto with the
 // corrected Sun; the Moon and the node get none.
-void AberrarTodos(InfoPlanetas& cuerpos, Extended jd) {
+void AberrarTodos(PosicionesCuerpos& cuerpos, Extended jd) {
   const Extended t = Siglos(jd);
-  Aberrar(cuerpos[chart::kSol], t, cuerpos[chart::kSol].Longitud);
-  for (int k = chart::kMercurio; k <= chart::kPluton; ++k) Aberrar(cuerpos[k], t, cuerpos[chart::kSol].Longitud);
+  Aberrar(cuerpos[kSol], t, cuerpos[kSol].Longitud);
+  for (int k = kMercurio; k <= kPluton; ++k) Aberrar(cuerpos[k], t, cuerpos[kSol].Longitud);
 }
 
-ResultadoPosiciones PosicionesJPL(const MotorElegido& motor, InfoPlanetas& cuerpos, Extended oblicuidad,
+ResultadoPosiciones PosicionesJPL(const MotorElegido& motor, PosicionesCuerpos& cuerpos, Extended oblicuidad,
                                   Extended jd) {
   TDE431Reader& lector = *motor.lector;
   Extended nodo = 0;
   PosicionesDelArchivo(lector, motor, cuerpos, jd, nodo);
   ResultadoPosiciones r;
-  r.longitudVerdaderaSol = cuerpos[chart::kSol].Longitud;
-  r.radioVectorTierra = cuerpos[chart::kSol].Distancia;
+  r.longitudVerdaderaSol = cuerpos[kSol].Longitud;
+  r.radioVectorTierra = cuerpos[kSol].Distancia;
   AberrarTodos(cuerpos, jd);
-  for (int k = chart::kSol; k <= chart::kNodo; ++k) {
+  for (int k = kSol; k <= kNodo; ++k) {
     const Ecuatoriales e = EclipticaAEcuador(oblicuidad, cuerpos[k].Latitud, cuerpos[k].Longitud);
     cuerpos[k].AscensionRecta = e.ascensionRecta;
     cuerpos[k].Declinacion = e.declinacion;
@@ -66,16 +66,16 @@ ResultadoPosiciones PosicionesJPL(const MotorElegido& motor, InfoPlanetas& cuerp
   }
   // Retrograde test: each body a step later, aberrated with the Sun of now.
   const Extended t = Siglos(jd);
-  for (int k = chart::kMercurio; k <= chart::kPluton; ++k) {
+  for (int k = kMercurio; k <= kPluton; ++k) {
     const Extended despues = jd + PasoRetrogradacion(k);
-    chart::RecPlaneta luego;
+    PosicionCuerpo luego;
     const PosicionEclipticaJPL p = lector.PosicionAparente(k - 1, despues);
     luego.Longitud = p.longitud;
     luego.Latitud = p.latitud;
-    Aberrar(luego, t, cuerpos[chart::kSol].Longitud);
+    Aberrar(luego, t, cuerpos[kSol].Longitud);
     cuerpos[k].Retrogrado = EsRetrogrado(cuerpos[k].Longitud, luego.Longitud) ? 1 : 0;
   }
-  cuerpos[chart::kNodo].Retrogrado = 1;
+  cuerpos[kNodo].Retrogrado = 1;
   return r;
 }
 
@@ -83,13 +83,13 @@ ResultadoPosiciones PosicionesJPL(const MotorElegido& motor, InfoPlanetas& cuerp
 
 const char* MotorPara(Extended jd) { return SesionDelHilo().MotorPara(jd).Nombre(); }
 
-ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorElegido& motor, InfoPlanetas& cuerpos,
+ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorElegido& motor, PosicionesCuerpos& cuerpos,
                                        Extended oblicuidad, Extended jd) {
   if (motor.EsJPL()) return PosicionesJPL(motor, cuerpos, oblicuidad, jd);
   return PosicionesAnaliticasConFuente(sesion.Series(), cuerpos, oblicuidad, jd);
 }
 
-ResultadoPosiciones CalcularPosiciones(InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
+ResultadoPosiciones CalcularPosiciones(PosicionesCuerpos& cuerpos, Extended oblicuidad, Extended jd,
                                        double /*fechaEfemerides*/) {
   SesionEfemerides& sesion = SesionDelHilo();
   const MotorElegido motor = sesion.MotorPara(jd);
@@ -103,7 +103,7 @@ ResultadoPosiciones CalcularPosiciones(InfoPlanetas& cuerpos, Extended oblicuida
   }
 }
 
-bool PosicionesGeometricasYAparentes(InfoPlanetas& geometricas, InfoPlanetas& aparentes, Extended& longitudNodo,
+bool PosicionesGeometricasYAparentes(PosicionesCuerpos& geometricas, PosicionesCuerpos& aparentes, Extended& longitudNodo,
                                      Extended jd) {
   geometricas.clear();
   aparentes.clear();

@@ -4,7 +4,7 @@
 // analytical theories otherwise.
 
 #include "base/extended.h"
-#include "chart/registros_carta.h"
+#include "engine/cuerpos.h"
 #include "engine/lector_jpl.h"
 #include "engine/posiciones_analiticas.h"
 #include "engine/sesion_efemerides.h"
@@ -21,16 +21,16 @@ const char* MotorPara(Extended jd);
 // for the chart in `sesion`. `jd` is in ephemeris time. May throw the JPL
 // reader's errors.
 ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorElegido& motor,
-                                       chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd);
+                                       PosicionesCuerpos& cuerpos, Extended oblicuidad, Extended jd);
 // The same with the calling thread's session and its choice for `jd`.
-ResultadoPosiciones CalcularPosiciones(chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
+ResultadoPosiciones CalcularPosiciones(PosicionesCuerpos& cuerpos, Extended oblicuidad, Extended jd,
                                        double fechaEfemerides);
 
 // The JPL positions of bodies 1..11 without aberration (`geometricas`) and
 // with it (`aparentes`), and the node's longitude, for the searches that
 // compare the two. False, with both outputs empty, when no file serves the
 // instant.
-bool PosicionesGeometricasYAparentes(chart::InfoPlanetas& geometricas, chart::InfoPlanetas& aparentes,
+bool PosicionesGeometricasYAparentes(PosicionesCuerpos& geometricas, PosicionesCuerpos& aparentes,
                                      Extended& longitudNodo, Extended jd);
 
 }  // namespace caelumetra::engine

@@ -134,7 +134,7 @@ std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const 
   return Posicion{aparente.longitud, aparente.latitud, delta};
 }
 
-void Guardar(chart::RecPlaneta& p, Extended longitud, Extended latitud, Extended distancia) {
+void Guardar(PosicionCuerpo& p, Extended longitud, Extended latitud, Extended distancia) {
   p.Longitud = longitud;
   p.Latitud = latitud;
   p.Distancia = distancia;
@@ -145,7 +145,7 @@ void Guardar(chart::RecPlaneta& p, Extended longitud, Extended latitud, Extended
 // Sun of that instant first, then the body alone.
 std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Extended jd) {
   const Sol sol = CalcularSol(fuente, jd, NutacionSimple(jd).longitud);
-  if (cuerpo != chart::kPluton) return CalcularPlaneta(fuente, cuerpo, jd, sol).longitud;
+  if (cuerpo != kPluton) return CalcularPlaneta(fuente, cuerpo, jd, sol).longitud;
   const std::optional<Posicion> p = CalcularPluton(fuente, jd, sol);
   if (!p) return std::nullopt;
   return p->longitud;
@@ -153,18 +153,18 @@ std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Exte
 
 }  // namespace
 
-ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::InfoPlanetas& cuerpos,
+ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, PosicionesCuerpos& cuerpos,
                                                   Extended oblicuidad, Extended jd) {
-  if (cuerpos.size() < static_cast<std::size_t>(chart::kTamanoArreglo)) cuerpos.resize(chart::kTamanoArreglo);
+  if (cuerpos.size() < static_cast<std::size_t>(kTamanoArreglo)) cuerpos.resize(kTamanoArreglo);
   const Extended nutacion = NutacionSimple(jd).longitud;
 
   const Sol sol = CalcularSol(fuente, jd, nutacion);
-  Guardar(cuerpos[chart::kSol], sol.longitudAparente, sol.latitud, sol.radio);
+  Guardar(cuerpos[kSol], sol.longitudAparente, sol.latitud, sol.radio);
 
   const PosicionLunar luna = PosicionLuna(jd, nutacion);
-  Guardar(cuerpos[chart::kLuna], luna.longitud, luna.latitud, luna.distancia);
+  Guardar(cuerpos[kLuna], luna.longitud, luna.latitud, luna.distancia);
 
-  for (int c = chart::kMercurio; c <= chart::kNeptuno; ++c) {
+  for (int c = kMercurio; c <= kNeptuno; ++c) {
     const Posicion p = CalcularPlaneta(fuente, c, jd, sol);
     Guardar(cuerpos[c], p.longitud, p.latitud, p.distancia);
     const Extended despues = *LongitudPosterior(fuente, c, jd + PasoRetrogradacion(c));
@@ -172,25 +172,25 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::I
   }
 
   ResultadoPosiciones resultado{sol.longitudVerdadera, sol.radio, {}};
-  Guardar(cuerpos[chart::kPluton], 0, 0, 0);
+  Guardar(cuerpos[kPluton], 0, 0, 0);
   if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol)) {
-    Guardar(cuerpos[chart::kPluton], pluton->longitud, pluton->latitud, pluton->distancia);
+    Guardar(cuerpos[kPluton], pluton->longitud, pluton->latitud, pluton->distancia);
     // Near the end of the tables the later instant has no position: the
     // test then looks back from the instant instead.
-    const Extended paso = PasoRetrogradacion(chart::kPluton);
-    if (const auto despues = LongitudPosterior(fuente, chart::kPluton, jd + paso)) {
-      cuerpos[chart::kPluton].Retrogrado = EsRetrogrado(pluton->longitud, *despues) ? 1 : 0;
-    } else if (const auto antes = LongitudPosterior(fuente, chart::kPluton, jd - paso)) {
-      cuerpos[chart::kPluton].Retrogrado = EsRetrogrado(*antes, pluton->longitud) ? 1 : 0;
+    const Extended paso = PasoRetrogradacion(kPluton);
+    if (const auto despues = LongitudPosterior(fuente, kPluton, jd + paso)) {
+      cuerpos[kPluton].Retrogrado = EsRetrogrado(pluton->longitud, *despues) ? 1 : 0;
+    } else if (const auto antes = LongitudPosterior(fuente, kPluton, jd - paso)) {
+      cuerpos[kPluton].Retrogrado = EsRetrogrado(*antes, pluton->longitud) ? 1 : 0;
     }
   } else {
-    resultado.cuerposSinPosicion.push_back(chart::kPluton);
+    resultado.cuerposSinPosicion.push_back(kPluton);
   }
 
-  Guardar(cuerpos[chart::kNodo], NodoMedio(jd, nutacion), kLatitudNodo, 0);
-  cuerpos[chart::kNodo].Retrogrado = 1;
+  Guardar(cuerpos[kNodo], NodoMedio(jd, nutacion), kLatitudNodo, 0);
+  cuerpos[kNodo].Retrogrado = 1;
 
-  for (int c = chart::kSol; c <= chart::kNodo; ++c) {
+  for (int c = kSol; c <= kNodo; ++c) {
     const Ecuatoriales q = EclipticaAEcuador(oblicuidad, cuerpos[c].Latitud, cuerpos[c].Longitud);
     cuerpos[c].AscensionRecta = q.ascensionRecta;
     cuerpos[c].Declinacion = q.declinacion;
@@ -198,7 +198,7 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::I
   return resultado;
 }
 
-ResultadoPosiciones PosicionesAnaliticas(chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
+ResultadoPosiciones PosicionesAnaliticas(PosicionesCuerpos& cuerpos, Extended oblicuidad, Extended jd,
                                          double /*fechaEfemerides*/) {
   return PosicionesAnaliticasConFuente(CacheSeriesVSOP87(), cuerpos, oblicuidad, jd);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/extended.h"
-#include "chart/registros_carta.h"
+#include "engine/cuerpos.h"
 #include "engine/vsop87.h"
 
 namespace caelumetra::engine {
@@ -33,12 +33,12 @@ struct ResultadoPosiciones {
 // date-time value, is kept for the callers' signature. Pluto outside
 // 5401 BC .. 5399 AD (pluton.h) gets longitude, latitude and distance 0 and
 // is listed in the result's cuerposSinPosicion.
-ResultadoPosiciones PosicionesAnaliticas(chart::InfoPlanetas& cuerpos, Extended oblicuidad, Extended jd,
+ResultadoPosiciones PosicionesAnaliticas(PosicionesCuerpos& cuerpos, Extended oblicuidad, Extended jd,
                                          double fechaEfemerides);
 
 // The same with the VSOP87 sums evaluated by `fuente` (the thread's fast
 // cache above; the tests compare it with the direct evaluation).
-ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, chart::InfoPlanetas& cuerpos,
+ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, PosicionesCuerpos& cuerpos,
                                                   Extended oblicuidad, Extended jd);
 
 }  // namespace caelumetra::engine

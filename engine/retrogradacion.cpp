@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "chart/registros_carta.h"
+#include "engine/cuerpos.h"
 
 namespace caelumetra::engine {
 
 Extended PasoRetrogradacion(int cuerpo) {
   switch (cuerpo) {
-    case chart::kMercurio: return 0.14393L;
-    case chart::kVenus: return 0.2375L;
-    case chart::kMarte: return 0.39445L;
-    case chart::kJupiter: return 1.24653L;
-    case chart::kSaturno: return 2.72917L;
-    case chart::kUrano: return 4.47917L;
-    case chart::kNeptuno: return 6.97917L;
-    case chart::kPluton: return kPasoRetrogradacionMaximo;
+    case kMercurio: return 0.14393L;
+    case kVenus: return 0.2375L;
+    case kMarte: return 0.39445L;
+    case kJupiter: return 1.24653L;
+    case kSaturno: return 2.72917L;
+    case kUrano: return 4.47917L;
+    case kNeptuno: return 6.97917L;
+    case kPluton: return kPasoRetrogradacionMaximo;
     default: return 0;
   }
 }

@@ -12,7 +12,7 @@
 // term in extended precision) or the fast one of cache_series.h.
 
 #include "base/extended.h"
-#include "chart/registros_carta.h"
+#include "engine/cuerpos.h"
 
 namespace caelumetra::engine {
 
@@ -39,9 +39,9 @@ inline constexpr int kNumCuerposVSOP87 = 9;
 // The series of chart body 3 (Mercurio) .. 9 (Neptuno): both lists keep the
 // planets in order of distance.
 constexpr CuerpoVSOP87 PlanetaVSOP87(int cuerpo) {
-  return static_cast<CuerpoVSOP87>(static_cast<int>(CuerpoVSOP87::Mercurio) + cuerpo - chart::kMercurio);
+  return static_cast<CuerpoVSOP87>(static_cast<int>(CuerpoVSOP87::Mercurio) + cuerpo - kMercurio);
 }
-static_assert(PlanetaVSOP87(chart::kNeptuno) == CuerpoVSOP87::Neptuno);
+static_assert(PlanetaVSOP87(kNeptuno) == CuerpoVSOP87::Neptuno);
 
 struct TeoriaVSOP87 {
   VariableVSOP87 variables[3];  // L, B, R; TierraJ2000 has no R (cuenta 0)

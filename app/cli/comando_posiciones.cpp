@@ -19,10 +19,13 @@ Comando RegistrarPosiciones(CLI::App& app) {
   sub->require_option(1);
   return {sub, [opciones]() {
             const Extended jdTT = opciones->DiaJulianoTT();
-            const Extended oblicuidad = engine::Oblicuidad(jdTT);
-            chart::InfoPlanetas cuerpos;
-            const char* motor = engine::MotorPara(jdTT);
-            engine::CalcularPosiciones(cuerpos, oblicuidad, jdTT, 0.0);
+            // One ephemeris for the obliquity and the positions, as in a chart.
+            engine::SesionEfemerides& sesion = engine::SesionDelHilo();
+            const engine::MotorElegido elegido = sesion.MotorPara(jdTT);
+            const Extended oblicuidad = engine::Oblicuidad(jdTT, elegido);
+            engine::PosicionesCuerpos cuerpos;
+            engine::CalcularPosiciones(sesion, elegido, cuerpos, oblicuidad, jdTT);
+            const char* motor = elegido.Nombre();
             Json r;
             r["jd_tt"] = static_cast<double>(jdTT);
             r["motor"] = motor;

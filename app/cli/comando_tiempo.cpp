@@ -29,7 +29,7 @@ Comando RegistrarTiempo(CLI::App& app) {
             const Extended nutacionLongitud = engine::NutacionLongitud(jdTT);
             // The mean obliquity of the set the true one comes from.
             const Extended oblicuidadMedia = engine::OblicuidadMediaEnUso(jdTT);
-            chart::InfoPlanetas cuerpos;
+            engine::PosicionesCuerpos cuerpos;
             engine::CalcularPosiciones(cuerpos, oblicuidad, jdTT, 0.0);
             const engine::EcuacionTiempo et =
                 engine::EcuacionDeTiempo(cuerpos[chart::kSol].AscensionRecta, oblicuidad, jdTT);

@@ -5,7 +5,10 @@
 
 namespace caelumetra::cli {
 
-Json JsonPosicion(int indice, const chart::RecPlaneta& b) {
+namespace {
+
+template <class Posicion>
+Json JsonDePosicion(int indice, const Posicion& b) {
   Json j;
   j["indice"] = indice;
   j["nombre"] = chart::NombreCuerpo(indice);
@@ -18,6 +21,12 @@ Json JsonPosicion(int indice, const chart::RecPlaneta& b) {
   j["retrogrado"] = static_cast<int>(b.Retrogrado);
   return j;
 }
+
+}  // namespace
+
+Json JsonPosicion(int indice, const engine::PosicionCuerpo& cuerpo) { return JsonDePosicion(indice, cuerpo); }
+
+Json JsonPosicion(int indice, const chart::RecPlaneta& cuerpo) { return JsonDePosicion(indice, cuerpo); }
 
 Json JsonCuerpoDeCarta(int indice, const chart::RecPlaneta& b) {
   Json j = JsonPosicion(indice, b);

@@ -3,11 +3,14 @@
 
 #include "app/cli/salida_cli.h"
 #include "chart/registros_carta.h"
+#include "engine/cuerpos.h"
 
 namespace caelumetra::cli {
 
 // "indice", "nombre", "longitud", "latitud", "distancia", "ascension_recta",
-// "declinacion", "retrogrado".
+// "declinacion", "retrogrado": of the engine's place of a body, or of a
+// chart's body record, which carries the same fields.
+Json JsonPosicion(int indice, const engine::PosicionCuerpo& cuerpo);
 Json JsonPosicion(int indice, const chart::RecPlaneta& cuerpo);
 // JsonPosicion plus the chart fields: sign, quadrant and the speculum.
 Json JsonCuerpoDeCarta(int indice, const chart::RecPlaneta& cuerpo);

@@ -85,14 +85,14 @@ TEST(BloqueDanado, SusInstantesLosCalculaLaTeoriaAnalitica) {
                         Caso{2451601.6, "JPL"}}) {
     SCOPED_TRACE(c.jd);
     EXPECT_STREQ(MotorPara(c.jd), c.motor);
-    chart::InfoPlanetas cuerpos;
+    PosicionesCuerpos cuerpos;
     CalcularPosiciones(cuerpos, Oblicuidad(c.jd), c.jd, 0.0);
     for (int k = chart::kSol; k <= chart::kNodo; ++k) {
       EXPECT_TRUE(std::isfinite(static_cast<double>(cuerpos[k].Longitud))) << k;
       EXPECT_TRUE(std::isfinite(static_cast<double>(cuerpos[k].AscensionRecta))) << k;
     }
     if (std::string(c.motor) == "VSOP87") {
-      chart::InfoPlanetas analiticas;
+      PosicionesCuerpos analiticas;
       PosicionesAnaliticas(analiticas, Oblicuidad(c.jd), c.jd, 0.0);
       for (int k = chart::kSol; k <= chart::kNodo; ++k) EXPECT_EQ(cuerpos[k].Longitud, analiticas[k].Longitud) << k;
     }

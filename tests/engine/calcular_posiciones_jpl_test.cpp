@@ -59,8 +59,8 @@ class PosicionesJPL : public ::testing::Test {
     return instantes;
   }
 
-  static chart::InfoPlanetas Calcular(double jd, ResultadoPosiciones* resultado = nullptr) {
-    chart::InfoPlanetas cuerpos;
+  static PosicionesCuerpos Calcular(double jd, ResultadoPosiciones* resultado = nullptr) {
+    PosicionesCuerpos cuerpos;
     const ResultadoPosiciones r = CalcularPosiciones(cuerpos, Oblicuidad(jd), jd, 0.0);
     if (resultado != nullptr) *resultado = r;
     return cuerpos;
@@ -88,7 +88,7 @@ TEST_F(PosicionesJPL, ElArchivoSirveLejosDeSusBordes) {
     EXPECT_STREQ(MotorPara(c.jd), c.jpl ? "JPL" : "VSOP87");
 
     ResultadoPosiciones r;
-    const chart::InfoPlanetas cuerpos = Calcular(c.jd, &r);
+    const PosicionesCuerpos cuerpos = Calcular(c.jd, &r);
     if (c.jpl) {
       // The Moon is the file's own (no aberration), its distance in AU;
       // the Sun's true longitude is the file's Sun before aberration.
@@ -102,7 +102,7 @@ TEST_F(PosicionesJPL, ElArchivoSirveLejosDeSusBordes) {
     // The analytical theories, to the last digits their series caches may
     // change (1e-5", cache_series.h; 1e-8 degree is 3.6e-5"); the two
     // ephemerides differ by arc seconds and the Moon's distance is in km.
-    chart::InfoPlanetas analiticas;
+    PosicionesCuerpos analiticas;
     const ResultadoPosiciones ra = PosicionesAnaliticas(analiticas, Oblicuidad(c.jd), c.jd, 0.0);
     constexpr double kCache = 1e-8;
     EXPECT_NEAR(double(r.longitudVerdaderaSol - ra.longitudVerdaderaSol), 0, kCache);
@@ -131,7 +131,7 @@ TEST_F(PosicionesJPL, AparentesContraReferencia) {
   // to 1e-8 (the fit; measured 4e-9).
   constexpr double kLongitud = 0.1, kLatitud = 0.06, kDistancia = 1e-8, kEcuatorial = 0.1;
   for (const double jd : Instantes(300, 20240615)) {
-    const chart::InfoPlanetas cuerpos = Calcular(jd);
+    const PosicionesCuerpos cuerpos = Calcular(jd);
     // The mean node with the file's nutation, libswe's with its own (the
     // same IAU 2000B the file was fitted to): only the node's polynomials
     // differ (measured 0.04").
@@ -140,7 +140,7 @@ TEST_F(PosicionesJPL, AparentesContraReferencia) {
       SCOPED_TRACE(testing::Message() << "cuerpo " << k << " JD " << jd);
       const pruebas::PosicionReferencia r = pruebas::PosicionConAberracion(k - 1, jd);
       const pruebas::EcuatorialesReferencia e = pruebas::EcuatorialesConAberracion(k - 1, jd);
-      const chart::RecPlaneta& p = cuerpos[k];
+      const PosicionCuerpo& p = cuerpos[k];
       EXPECT_NEAR(DiferenciaSegundos(p.Longitud, r.longitud) * std::cos(r.latitud * kGradosARadianes), 0, kLongitud);
       EXPECT_NEAR(double(p.Latitud - r.latitud) * 3600, 0, kLatitud);
       EXPECT_NEAR(double(p.Distancia) / r.distancia - 1, 0, kDistancia);
@@ -159,7 +159,7 @@ TEST_F(PosicionesJPL, RetrogradosComoLaReferencia) {
   // instants where the reference moves less than 4" are left out.
   int comprobados = 0, retrogrados = 0;
   for (const double jd : Instantes(300, 31)) {
-    const chart::InfoPlanetas cuerpos = Calcular(jd);
+    const PosicionesCuerpos cuerpos = Calcular(jd);
     EXPECT_EQ(cuerpos[chart::kSol].Retrogrado, 0);
     EXPECT_EQ(cuerpos[chart::kLuna].Retrogrado, 0);
     EXPECT_EQ(cuerpos[chart::kNodo].Retrogrado, 1);
@@ -180,7 +180,7 @@ TEST_F(PosicionesJPL, RetrogradosComoLaReferencia) {
 TEST_F(PosicionesJPL, GeometricasYAparentes) {
   for (const double jd : Instantes(20, 5)) {
     SCOPED_TRACE(jd);
-    chart::InfoPlanetas geometricas, aparentes;
+    PosicionesCuerpos geometricas, aparentes;
     Extended nodo = 0;
     ASSERT_TRUE(PosicionesGeometricasYAparentes(geometricas, aparentes, nodo, jd));
     ASSERT_EQ(geometricas.size(), std::size_t(chart::kTamanoArreglo));
@@ -189,7 +189,7 @@ TEST_F(PosicionesJPL, GeometricasYAparentes) {
     // the chart's positions, aberration included.
     TDE431Reader& lector = *SesionDelHilo().MotorPara(jd).lector;
     ResultadoPosiciones r;
-    const chart::InfoPlanetas carta = Calcular(jd, &r);
+    const PosicionesCuerpos carta = Calcular(jd, &r);
     for (int k = chart::kSol; k <= chart::kPluton; ++k) {
       const PosicionEclipticaJPL p = lector.PosicionAparente(k - 1, jd);
       EXPECT_EQ(geometricas[k].Longitud, p.longitud) << k;
@@ -216,7 +216,7 @@ TEST_F(PosicionesJPL, GeometricasYAparentes) {
   }
   // No file serves these instants: both outputs emptied, even when full.
   for (const double jd : {kInicio - 40, kInicio + 0.5, kFin - 5, kFin + 1}) {
-    chart::InfoPlanetas geometricas(chart::kTamanoArreglo), aparentes(chart::kTamanoArreglo);
+    PosicionesCuerpos geometricas(chart::kTamanoArreglo), aparentes(chart::kTamanoArreglo);
     Extended nodo = 0;
     EXPECT_FALSE(PosicionesGeometricasYAparentes(geometricas, aparentes, nodo, jd)) << jd;
     EXPECT_TRUE(geometricas.empty()) << jd;
@@ -232,7 +232,7 @@ TEST_F(PosicionesJPL, AberracionContraLaRigurosa) {
   // 13 and 12.5 m/s, together up to 0.018"; measured 0.021" in longitude,
   // 0.005" in latitude.
   for (const double jd : Instantes(300, 77)) {
-    chart::InfoPlanetas geometricas, aparentes;
+    PosicionesCuerpos geometricas, aparentes;
     Extended nodo = 0;
     ASSERT_TRUE(PosicionesGeometricasYAparentes(geometricas, aparentes, nodo, jd));
     for (int k = chart::kSol; k <= chart::kPluton; ++k) {
@@ -268,8 +268,8 @@ TEST_F(PosicionesJPL, ConcuerdaConLaTeoriaAnalitica) {
       {1, 0.2, 1e-6}, {1.5, 0.2, 5e-6}, {2, 0.2, 5e-6}, {48, 16, 0},    {0.6, 0, 0},
   };
   for (const double jd : Instantes(300, 99)) {
-    const chart::InfoPlanetas jpl = Calcular(jd);
-    chart::InfoPlanetas analiticas;
+    const PosicionesCuerpos jpl = Calcular(jd);
+    PosicionesCuerpos analiticas;
     PosicionesAnaliticas(analiticas, Oblicuidad(jd), jd, 0.0);
     for (int k = chart::kSol; k <= chart::kNodo; ++k) {
       SCOPED_TRACE(testing::Message() << "cuerpo " << k << " JD " << jd);

@@ -51,12 +51,12 @@ double SegundosEntre(const base::Vector3& a, const base::Vector3& b) {
 }
 
 struct Pluton {
-  chart::RecPlaneta cuerpo;
+  PosicionCuerpo cuerpo;
   std::vector<int> sinPosicion;
 };
 
 Pluton Calcular(Extended jd) {
-  chart::InfoPlanetas cuerpos;
+  PosicionesCuerpos cuerpos;
   const ResultadoPosiciones r = PosicionesAnaliticas(cuerpos, Oblicuidad(jd), jd, 0.0);
   return {cuerpos[chart::kPluton], r.cuerposSinPosicion};
 }
@@ -167,7 +167,7 @@ TEST(Pluton, SinPosicionFueraDeLaTablaLarga) {
   // leaves Pluto at zero; the other bodies are computed as ever.
   for (const Extended jd : {kPlutonLargaInicio - 0.5L, kPlutonLargaFin + 0.5L, -1000000.0L, 5000000.0L}) {
     EXPECT_FALSE(PosicionPluton(jd)) << double(jd);
-    chart::InfoPlanetas cuerpos;
+    PosicionesCuerpos cuerpos;
     const ResultadoPosiciones r = PosicionesAnaliticas(cuerpos, Oblicuidad(jd), jd, 0.0);
     EXPECT_EQ(r.cuerposSinPosicion, std::vector<int>{chart::kPluton}) << double(jd);
     EXPECT_EQ(cuerpos[chart::kPluton].Longitud, 0) << double(jd);

@@ -28,7 +28,7 @@ double Grados(int g, int m, double s) { return (g < 0 ? -1 : 1) * (std::abs(g) +
 double Horas(int h, int m, double s) { return 15 * (h + m / 60.0 + s / 3600.0); }
 
 struct Carta {
-  chart::InfoPlanetas cuerpos;
+  PosicionesCuerpos cuerpos;
   ResultadoPosiciones resultado;
 };
 
@@ -47,7 +47,7 @@ TEST(PosicionesAnaliticas, SolEjemplo25b) {
   const Extended jd = 2448908.5L;
   const Carta c = Calcular(jd);
   const double dpsi = double(NutacionSimple(jd).longitud);
-  const chart::RecPlaneta& sol = c.cuerpos[chart::kSol];
+  const PosicionCuerpo& sol = c.cuerpos[chart::kSol];
   EXPECT_NEAR(double(sol.Longitud), Grados(199, 54, 21.56) - 15.908 * kSegundo + dpsi, 0.05 * kSegundo);
   EXPECT_NEAR(double(sol.Latitud), 0.72 * kSegundo, 0.01 * kSegundo);
   EXPECT_NEAR(double(sol.Distancia), 0.99760853, 2e-8);
@@ -59,7 +59,7 @@ TEST(PosicionesAnaliticas, VenusEjemplos32ay33a) {
   // delta = -18 53' 16.84" (apparent, full nutation; the four-term series
   // and the complete VSOP87 stay within 0.5" of it).
   const Carta c = Calcular(2448976.5L);
-  const chart::RecPlaneta& venus = c.cuerpos[chart::kVenus];
+  const PosicionCuerpo& venus = c.cuerpos[chart::kVenus];
   EXPECT_NEAR(double(venus.Distancia), 0.910947, 2e-6);
   EXPECT_NEAR(double(venus.AscensionRecta), Horas(21, 4, 41.454), 0.5 * kSegundo);
   EXPECT_NEAR(double(venus.Declinacion), Grados(-18, 53, 16.84), 0.5 * kSegundo);
@@ -70,7 +70,7 @@ TEST(PosicionesAnaliticas, SolVerdaderoYAparente) {
   // True - apparent = 20.4898"/R + 0.09033" at any date (modulo 360).
   for (const Extended jd : {2305447.5L, 2415020.0L, 2451545.0L, 2451723.7L, 2488069.5L, 1721425.5L}) {
     const Carta c = Calcular(jd);
-    const chart::RecPlaneta& sol = c.cuerpos[chart::kSol];
+    const PosicionCuerpo& sol = c.cuerpos[chart::kSol];
     const Extended diferencia = std::fmod(c.resultado.longitudVerdaderaSol - sol.Longitud + 720, 360.0L);
     EXPECT_NEAR(double(diferencia) / kSegundo, double(20.4898L / sol.Distancia + 0.09033L), 1e-6)
         << double(jd);
@@ -92,7 +92,7 @@ TEST(PosicionesAnaliticas, PrecesionEjemplo21b) {
 }
 
 TEST(PosicionesAnaliticas, RellenaLosCuerposUnoAOnce) {
-  chart::InfoPlanetas cuerpos;
+  PosicionesCuerpos cuerpos;
   const Extended jd = 2451545.0L;
   PosicionesAnaliticas(cuerpos, Oblicuidad(jd), jd, 0.0);
   ASSERT_EQ(cuerpos.size(), 13u);
@@ -198,7 +198,7 @@ TEST(PosicionesAnaliticas, RapidaComoLaDirecta) {
   double peor = 0;
   for (const Extended jd : instantes) {
     const Extended eps = Oblicuidad(jd);
-    chart::InfoPlanetas rapida, lenta;
+    PosicionesCuerpos rapida, lenta;
     const ResultadoPosiciones r1 = PosicionesAnaliticas(rapida, eps, jd, 0.0);
     const ResultadoPosiciones r2 = PosicionesAnaliticasConFuente(directa, lenta, eps, jd);
     peor = std::max(peor, double(std::fabs(r1.longitudVerdaderaSol - r2.longitudVerdaderaSol)));

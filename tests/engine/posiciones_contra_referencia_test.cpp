@@ -71,7 +71,7 @@ TEST(PosicionesContraReferencia, SolLunaPlanetasYNodo) {
   std::uniform_real_distribution<double> reparto(2305447.5, 2488069.5);
   for (int i = 0; i < 60; ++i) {
     const double jd = reparto(azar);
-    chart::InfoPlanetas cuerpos;
+    PosicionesCuerpos cuerpos;
     PosicionesAnaliticas(cuerpos, Oblicuidad(jd), jd, 0.0);
     for (const Tolerancia& t : tolerancias) {
       const auto ref = Swiss(jd, t.se, 0);
@@ -99,7 +99,7 @@ TEST(PosicionesContraReferencia, RetrogradosComoLaReferencia) {
   int comprobados = 0, retrogrados = 0;
   for (int i = 0; i < 150; ++i) {
     const double jd = reparto(azar);
-    chart::InfoPlanetas p;
+    PosicionesCuerpos p;
     PosicionesAnaliticas(p, Oblicuidad(jd), jd, 0.0);
     for (int k = 0; k < 8; ++k) {
       const double paso = double(PasoRetrogradacion(cuerpos[k]));
@@ -139,7 +139,7 @@ TEST(PosicionesContraReferencia, PlutonGeocentrico) {
   std::uniform_real_distribution<double> reparto(2305447.5, 2488069.5);
   for (int i = 0; i < 40; ++i) {
     const double jd = reparto(azar);
-    chart::InfoPlanetas cuerpos;
+    PosicionesCuerpos cuerpos;
     PosicionesAnaliticas(cuerpos, Oblicuidad(jd), jd, 0.0);
     const auto ref = Swiss(jd, SE_PLUTO, banderas);
     const base::Matriz3 aEcliptica = base::Producto(base::RotacionX(OblicuidadMediaRigurosa(jd) * kGradosARadianes), MatrizPrecesion(jd));
