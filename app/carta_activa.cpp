@@ -70,7 +70,8 @@ ResultadoCartaActiva CartaActiva::CalcularNatal(const database::TPersona& person
     chart::TCartaData entrada;
     std::string mensaje;
     if (!database::CargarCartaDePersona(persona, lugares, entrada, mensaje)) return {false, mensaje};
-    chart::CalcularCarta(entrada, calculo_.Natal);
+    const chart::ResultadoCarta calculo = chart::CalcularCarta(entrada, calculo_.Natal);
+    if (!calculo.ok) return {false, calculo.mensaje};
     CalcularTransito();
   } catch (const std::exception& e) {
     return {false, std::string("Error en el calculo: ") + e.what()};

@@ -24,10 +24,12 @@ Extended PosicionCuspide(const InfoCasas& casas, int i) {
 
 // One frame's vectors appended to `salida`.
 void VectoresDeMarco(const InfoPlanetas& cuerpos, const InfoCasas& casas, bool ascensional,
-                     const MascaraAspectos& mascara, const RecTolerancias& t, TVectores& salida) {
+                     const MascaraAspectos& mascara, const RecTolerancias& t, const SinPosicion& sinPosicion,
+                     TVectores& salida) {
   const std::uint8_t marco = ascensional ? 1 : 0;
+  // A body without a position (outside its tables) has no vectors.
   auto anadir = [&](const VectorEncontrado& v, std::uint8_t tipo1, int i, std::uint8_t tipo2, int j) {
-    if (!v.encontrado) return;
+    if (!v.encontrado || (tipo1 == 0 && sinPosicion.test(i)) || (tipo2 == 0 && sinPosicion.test(j))) return;
     if (salida.size() == salida.capacity()) salida.reserve(salida.capacity() + 64);
     salida.push_back(RecVector{tipo1, static_cast<std::uint8_t>(i), tipo2, static_cast<std::uint8_t>(j), v.aspecto,
                                v.desviacion, v.fuerza, marco});
@@ -90,18 +92,19 @@ const OrbesAspecto& ToleranciasPara(const RecTolerancias& t, bool ascensional, i
 
 TVectores CalcularVectores(const InfoPlanetas& cuerpos, const InfoCasas& casasEclipticas,
                            const InfoCasas& casasAscensionales, const MascaraAspectos& mascara,
-                           const RecTolerancias& tolerancias) {
+                           const RecTolerancias& tolerancias, const SinPosicion& sinPosicion) {
   TVectores vectores;
   vectores.reserve(64);
-  VectoresDeMarco(cuerpos, casasEclipticas, false, mascara, tolerancias, vectores);
-  VectoresDeMarco(cuerpos, casasAscensionales, true, mascara, tolerancias, vectores);
+  VectoresDeMarco(cuerpos, casasEclipticas, false, mascara, tolerancias, sinPosicion, vectores);
+  VectoresDeMarco(cuerpos, casasAscensionales, true, mascara, tolerancias, sinPosicion, vectores);
   vectores.shrink_to_fit();
   return vectores;
 }
 
 TVectores CalcularVectoresTodos(const InfoPlanetas& cuerpos, const InfoCasas& casasEclipticas,
-                                const InfoCasas& casasAscensionales, const RecTolerancias& tolerancias) {
-  return CalcularVectores(cuerpos, casasEclipticas, casasAscensionales, TodosLosAspectos(), tolerancias);
+                                const InfoCasas& casasAscensionales, const RecTolerancias& tolerancias,
+                                const SinPosicion& sinPosicion) {
+  return CalcularVectores(cuerpos, casasEclipticas, casasAscensionales, TodosLosAspectos(), tolerancias, sinPosicion);
 }
 
 bool VectorVisible(const RecVector& v, const FiltroVector& f) {
@@ -127,7 +130,8 @@ int ContarVectoresVisibles(const TCartaData& carta, bool ascensional, const Masc
   const std::uint8_t marco = ascensional ? 1 : 0;
   int cuenta = 0;
   for (const RecVector& v :
-       CalcularVectores(carta.Planetas, carta.CasasEclipticas, carta.CasasAscensionales, mascara, tolerancias)) {
+       CalcularVectores(carta.Planetas, carta.CasasEclipticas, carta.CasasAscensionales, mascara, tolerancias,
+                        carta.SinPosicion)) {
     if (v.Marco == marco && VectorVisible(v, filtro)) ++cuenta;
   }
   return cuenta;

@@ -31,13 +31,17 @@ VectorEncontrado BuscarVector(const OrbesAspecto& orbes, const MascaraAspectos& 
 // the Ascendant or the Midheaven, TCE with any other cusp.
 const OrbesAspecto& ToleranciasPara(const RecTolerancias& tolerancias, bool ascensional, int cuspide);
 
+// The bodies of a chart without a position (TCartaData::SinPosicion).
+using SinPosicion = std::bitset<kTamanoArreglo>;
+
 // Ecliptic vectors followed by ascensional vectors: body-body, body-cusp,
-// cusp-cusp in each frame.
+// cusp-cusp in each frame; none for a body marked in `sinPosicion`.
 TVectores CalcularVectores(const InfoPlanetas& cuerpos, const InfoCasas& casasEclipticas,
                            const InfoCasas& casasAscensionales, const MascaraAspectos& mascara,
-                           const RecTolerancias& tolerancias);
+                           const RecTolerancias& tolerancias, const SinPosicion& sinPosicion = {});
 TVectores CalcularVectoresTodos(const InfoPlanetas& cuerpos, const InfoCasas& casasEclipticas,
-                                const InfoCasas& casasAscensionales, const RecTolerancias& tolerancias);
+                                const InfoCasas& casasAscensionales, const RecTolerancias& tolerancias,
+                                const SinPosicion& sinPosicion = {});
 
 // Display filter: 0-11 bodies 1..12, 12-23 cusps 1..12, 24-36 aspect kinds,
 // 37 body-body, 38 body-cusp when the body is shown, 39 body-cusp for every

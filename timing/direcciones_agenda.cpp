@@ -33,9 +33,16 @@ MarcoDirigido SecundariaAgenda(const chart::TCartaData& natal, double momento, c
 }
 
 MarcoDirigido ArcoSolarAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& n) {
-  const MarcoDirigido secundaria = SecundariaAgenda(natal, momento, n);
-  return DireccionArcoSolar(natal.Planetas, secundaria.Planetas, natal.CasasEclipticas, natal.CasasAscensionales,
-                            natal.Oblicuidad);
+  return SecundariaYArcoSolarAgenda(natal, momento, n).arcoSolar;
+}
+
+SecundariaYArcoSolar SecundariaYArcoSolarAgenda(const chart::TCartaData& natal, double momento,
+                                                const NacimientoAgenda& n) {
+  SecundariaYArcoSolar marcos;
+  marcos.secundaria = SecundariaAgenda(natal, momento, n);
+  marcos.arcoSolar = DireccionArcoSolar(natal.Planetas, marcos.secundaria.Planetas, natal.CasasEclipticas,
+                                        natal.CasasAscensionales, natal.Oblicuidad);
+  return marcos;
 }
 
 }  // namespace caelumetra::timing

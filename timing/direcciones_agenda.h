@@ -28,4 +28,13 @@ MarcoDirigido PrimariaConversaAgenda(const chart::TCartaData& natal, double mome
 MarcoDirigido SecundariaAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& nacimiento);
 MarcoDirigido ArcoSolarAgenda(const chart::TCartaData& natal, double momento, const NacimientoAgenda& nacimiento);
 
+// Both frames from one progressed chart: the sweep needs both at every
+// step, and the progressed chart is the costly part.
+struct SecundariaYArcoSolar {
+  MarcoDirigido secundaria;
+  MarcoDirigido arcoSolar;
+};
+SecundariaYArcoSolar SecundariaYArcoSolarAgenda(const chart::TCartaData& natal, double momento,
+                                                const NacimientoAgenda& nacimiento);
+
 }  // namespace caelumetra::timing

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/cli/comandos.h"
+#include "app/cli/error_cli.h"
 #include "app/cli/entrada_carta.h"
 #include "app/cli/json_carta.h"
 #include "chart/tipos_vector.h"
@@ -36,9 +37,16 @@ Json JsonCarta(const chart::TCartaData& c) {
   r["zona"] = c.Zona;
   r["lmt"] = static_cast<int>(c.HoraMediaLocal);
   r["ecuacion_tiempo"] = c.EcuacionTiempo * 0.4;
-  r["motor"] = engine::MotorPara(c.DiaJulianoEfemerides);
+  r["motor"] = c.Motor;
+  r["archivo_efemerides"] = c.ArchivoEfemerides;
   Json cuerpos = Json::array();
-  for (int i = 1; i <= chart::kNumPuntos; ++i) cuerpos.push_back(JsonCuerpoDeCarta(i, c.Planetas[i]));
+  for (int i = 1; i <= chart::kNumPuntos; ++i) {
+    Json cuerpo = JsonCuerpoDeCarta(i, c.Planetas[i]);
+    // A body outside its tables (Pluto beyond 5400) has no place: its
+    // numbers are 0 and must not be read as 0 Aries.
+    cuerpo["con_posicion"] = chart::TienePosicion(c, i);
+    cuerpos.push_back(cuerpo);
+  }
   r["cuerpos"] = cuerpos;
   r["casas_eclipticas"] = JsonCuspides(c.CasasEclipticas);
   r["casas_ascensionales"] = JsonCuspides(c.CasasAscensionales);
@@ -61,13 +69,14 @@ Comando RegistrarCarta(CLI::App& app) {
   id->needs(archivo);
   return {sub, [o]() {
             chart::TCartaData carta;
-            chart::CalcularCarta(EntradaDeCarta(o->entrada), carta);
+            const chart::ResultadoCarta calculo = chart::CalcularCarta(EntradaDeCarta(o->entrada), carta);
+            if (!calculo.ok) throw EntradaRechazada(calculo.mensaje);
             Json r = JsonCarta(carta);
             if (o->vectores) {
               chart::RecTolerancias orbes = chart::ToleranciasPorDefecto();
               chart::CargarTolerancias(platform::AbrirConfiguracion(), orbes);
-              r["vectores"] = JsonVectores(chart::CalcularVectoresTodos(carta.Planetas, carta.CasasEclipticas,
-                                                                         carta.CasasAscensionales, orbes));
+              r["vectores"] = JsonVectores(chart::CalcularVectoresTodos(
+                  carta.Planetas, carta.CasasEclipticas, carta.CasasAscensionales, orbes, carta.SinPosicion));
             }
             return r;
           }};

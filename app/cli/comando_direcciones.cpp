@@ -91,7 +91,9 @@ Json Ejecutar(const OpcionesDirecciones& o) {
     c.LatitudTransito = *latitud;
     c.LongitudTransito = *longitud;
   }
-  chart::CalcularCarta(entrada, c.Natal);
+  if (const chart::ResultadoCarta natal = chart::CalcularCarta(entrada, c.Natal); !natal.ok) {
+    throw EntradaRechazada(natal.mensaje);
+  }
   timing::CalcularDirecciones(c, false);
 
   Json r;

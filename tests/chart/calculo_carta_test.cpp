@@ -14,6 +14,8 @@
 #include "chart/carta_de_instante.h"
 #include "chart/casas.h"
 #include "base/fecha_hora.h"
+#include "chart/tipos_vector.h"
+#include "chart/vectores.h"
 #include "engine/delta_t.h"
 
 namespace caelumetra::chart {
@@ -158,6 +160,67 @@ TEST_F(CalculoCarta, CamposDeLaCarta) {
     EXPECT_TRUE(carta.Planetas[i].LadoOblicuo == "AO" || carta.Planetas[i].LadoOblicuo == "DO");
   }
   EXPECT_EQ(carta.Planetas[kNodo].Retrogrado, 1);
+}
+
+TEST_F(CalculoCarta, ResultadoMotorYCuerposSinPosicion) {
+  struct Caso {
+    const char* que;
+    const char* ut;
+    bool plutonConPosicion;
+  };
+  // Pluto's tables reach from 5401 BC to 5399 AD; every other body is
+  // computed at any date of the allowed range.
+  for (const Caso& c : {Caso{"en las tablas", "2000-01-01T12:00:00", true},
+                        Caso{"despues de sus tablas", "6000-06-01T00:00:00", false},
+                        Caso{"antes de sus tablas", "-6000-06-01T00:00:00", false}}) {
+    SCOPED_TRACE(c.que);
+    const auto instante = base::LeerInstanteIso(c.ut);
+    ASSERT_TRUE(instante.instante) << instante.mensaje;
+    const auto entrada = CartaDeInstante(*instante.instante, 0, 40.4, 3.7);
+    ASSERT_TRUE(entrada.ok) << entrada.mensaje;
+    TCartaData carta;
+    const ResultadoCarta r = CalcularCarta(entrada.carta, carta);
+    ASSERT_TRUE(r.ok) << r.mensaje;
+    EXPECT_EQ(r.motor, "VSOP87");
+    EXPECT_EQ(carta.Motor, "VSOP87");
+    EXPECT_EQ(r.sinPosicion, carta.SinPosicion);
+    EXPECT_EQ(TienePosicion(carta, kPluton), c.plutonConPosicion);
+    EXPECT_EQ(carta.SinPosicion.count(), c.plutonConPosicion ? 0u : 1u);
+    // No vector may start or end at a body that has no place.
+    const TVectores vectores = CalcularVectoresTodos(carta.Planetas, carta.CasasEclipticas,
+                                                     carta.CasasAscensionales, ToleranciasPorDefecto(),
+                                                     carta.SinPosicion);
+    bool conPluton = false;
+    for (const RecVector& v : vectores) {
+      conPluton |= (v.Tipo1 == 0 && v.Indice1 == kPluton) || (v.Tipo2 == 0 && v.Indice2 == kPluton);
+    }
+    if (!c.plutonConPosicion) EXPECT_FALSE(conPluton);
+  }
+}
+
+TEST_F(CalculoCarta, EntradaQueNoEsNumeroSeRechaza) {
+  TCartaData entrada;
+  entrada.TiempoUniversal = 36526.5;
+  entrada.Latitud = std::nan("");
+  TCartaData carta = Calculada("2000-01-01T12:00:00", 40.4, 3.7);
+  const ResultadoCarta r = CalcularCarta(entrada, carta);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.mensaje.find("Error en el calculo"), std::string::npos) << r.mensaje;
+  EXPECT_FALSE(CartaCalculada(carta));  // the previous chart does not survive
+}
+
+TEST_F(CalculoCarta, LaBaseNoDejaNadaDeLaCartaAnterior) {
+  // A record that held a full chart receives the base step of another
+  // instant: Fortuna, the Ascendant and the speculum of the earlier chart
+  // must not survive.
+  TCartaData carta = Calculada("2024-03-21T12:00:00", 40.4, 3.7);
+  ASSERT_NE(carta.Planetas[kFortuna].Longitud, 0);
+  const auto otra = CartaDeInstante(*base::LeerInstanteIso("1990-07-01T03:00:00").instante, 0, -33.9, -151.2);
+  ASSERT_TRUE(CalcularCartaBase(otra.carta, carta, true).ok);
+  EXPECT_EQ(carta.Planetas[kFortuna].Longitud, 0);
+  EXPECT_EQ(carta.Ascendente, 0);
+  for (int i = 1; i <= kNumPuntos; ++i) EXPECT_EQ(carta.Planetas[i].ProporcionMeridiana, 0) << i;
+  EXPECT_EQ(carta.Latitud, -33.9);
 }
 
 TEST_F(CalculoCarta, CalendarioJulianoAntesDe1582) {

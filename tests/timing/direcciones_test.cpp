@@ -412,6 +412,12 @@ TEST(DireccionesAgenda, MismosMarcosConTiempoExacto) {
                 1e-9);
     EXPECT_NEAR(static_cast<double>(Diferencia(solar.Planetas[i].Longitud, c.ArcoSolar.Planetas[i].Longitud)), 0, 1e-9);
   }
+  // The pair from one progressed chart is the two frames above.
+  const SecundariaYArcoSolar ambos = SecundariaYArcoSolarAgenda(natal, momento, nacimiento);
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_EQ(ambos.secundaria.Planetas[i].Longitud, secundaria.Planetas[i].Longitud) << i;
+    EXPECT_EQ(ambos.arcoSolar.Planetas[i].Longitud, solar.Planetas[i].Longitud) << i;
+  }
   // No valid birth or moment: nothing.
   EXPECT_TRUE(PrimariaDirectaAgenda(natal, 0, nacimiento).Planetas.empty());
   EXPECT_TRUE(PrimariaDirectaAgenda(natal, momento, {0, 0}).Planetas.empty());
