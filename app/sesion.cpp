@@ -9,6 +9,7 @@
 #include "database/nombre_carta.h"
 #include "engine/efemerides_instaladas.h"
 #include "platform/configuracion.h"
+#include "timing/opciones_direcciones.h"
 #include "platform/rutas.h"
 
 namespace caelumetra::app {
@@ -45,6 +46,8 @@ ResultadoSesion TSesion::Iniciar(const std::filesystem::path& carpetaPrograma, c
 void TSesion::LeerConfiguracion() {
   platform::ArchivoIni ini = platform::AbrirConfiguracion();
   preferencias_ = chart::PreferenciasHora::Leer(ini);
+  // The directions' setting applies to every chart loaded from now on.
+  activa_.FijarOpcionesDirecciones(timing::OpcionesDirecciones::Leer(ini));
   chart::CargarTolerancias(ini, tolerancias_);
   chart::GuardarTolerancias(ini, tolerancias_);
   ini.Guardar();

@@ -33,9 +33,9 @@ bool EnRango(double v, double limite) { return std::isfinite(v) && std::fabs(v) 
 // The zone and coordinates of a place line.
 TAgeLocation NumerosDeLugar(const std::vector<std::string>& campos) {
   TAgeLocation l;
-  l.TZ = ParseNumber(campos[5]);
-  l.Lat = ParseNumber(campos[6]);
-  l.Lon = ParseNumber(campos[7]);
+  l.TZ = LeerNumeroEstricto(campos[5]);
+  l.Lat = LeerNumeroEstricto(campos[6]);
+  l.Lon = LeerNumeroEstricto(campos[7]);
   return l;
 }
 

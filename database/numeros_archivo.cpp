@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "database/linea_datos.h"
 #include "platform/texto.h"
@@ -22,6 +23,15 @@ double ParseNumber(std::string_view texto) {
     if (c == ',') c = '.';
   }
   return platform::LeerNumeroReal(t, '.').value_or(0.0);
+}
+
+double LeerNumeroEstricto(std::string_view texto) {
+  std::string t(RecortarBytes(texto));
+  if (t.empty()) return 0.0;
+  for (char& c : t) {
+    if (c == ',') c = '.';
+  }
+  return platform::LeerNumeroReal(t, '.').value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::string FormatNumber(double valor) {

@@ -91,8 +91,11 @@ const TeoriaRapida& TeoriaRapidaDe(CuerpoVSOP87 cuerpo) {
 
 // On x86-64 with GCC and ELF (Linux), the kernel is also compiled for the
 // AVX2/FMA level and the loader picks the version the processor runs; other
-// platforms get the portable build.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__)
+// platforms get the portable build. Under the sanitizers the loader would run
+// the instrumented chooser before the sanitizer's runtime is up, so those
+// builds keep the portable version only.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__) && \
+    !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
 #define CAELUMETRA_VERSIONES_SIMD __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define CAELUMETRA_VERSIONES_SIMD

@@ -118,8 +118,8 @@ ResultadoWindows1252 Windows1252DesdeUtf8(std::string_view utf8) {
       std::string caracter;
       AnadirUtf8(caracter, *c);
       r = ResultadoWindows1252{false, {}, inicio, *c,
-                               "El caracter \"" + caracter + "\" (" + CodigoUnicode(*c) +
-                                   ") no se puede guardar con la codificacion Windows-1252."};
+                               "El carácter \"" + caracter + "\" (" + CodigoUnicode(*c) +
+                                   ") no se puede guardar con la codificación Windows-1252."};
       return r;
     }
     r.bytes += static_cast<char>(*b);

@@ -380,14 +380,14 @@ Comando RegistrarArchivo(CLI::App& app) {
 
   orden("crear", "Crea un archivo de datos nuevo", Crear);
   orden("paises", "Lista los paises", Paises);
-  orden("lugares", "Lista los lugares", ListaLugares)->add_option("--pais", o->pais, "Solo los lugares de ese pais");
+  orden("lugares", "Lista los lugares", ListaLugares)->add_option("--pais", o->pais, "Solo los lugares de ese país");
   orden("cartas", "Lista las cartas con sus datos", Cartas)
       ->add_option("--buscar", o->buscar, "Solo las cartas cuyo nombre contiene el texto");
   id(orden("carta", "Lee una carta", Carta), "Id de la carta");
 
-  orden("crear-pais", "Agrega un pais", CrearPais)->add_option("--nombre", o->nombre, "Nombre del pais")->required();
+  orden("crear-pais", "Agrega un país", CrearPais)->add_option("--nombre", o->nombre, "Nombre del país")->required();
 
-  auto* crearLugar = orden("crear-lugar", "Agrega un lugar (y su pais si falta)", CrearLugar);
+  auto* crearLugar = orden("crear-lugar", "Agrega un lugar (y su país si falta)", CrearLugar);
   crearLugar->add_option("--pais", o->pais, "Pais del lugar")->required();
   crearLugar->add_option("--nombre", o->nombre, "Nombre del lugar")->required();
   lugarPorCoordenadas(crearLugar);
@@ -407,7 +407,7 @@ Comando RegistrarArchivo(CLI::App& app) {
 
   auto* crearSuceso = orden("crear-suceso", "Agrega un suceso a una carta", CrearSuceso);
   id(crearSuceso, "Id de la carta");
-  crearSuceso->add_option("--texto", o->texto, "Descripcion del suceso")->required();
+  crearSuceso->add_option("--texto", o->texto, "Descripción del suceso")->required();
   crearSuceso->add_option("--local", o->local, "Fecha y hora local, AAAA-MM-DDTHH:MM:SS[.fff]")->required();
   auto* lugarSuceso = crearSuceso->add_option("--lugar", o->lugar, "Id del lugar del suceso");
   lugarPorCoordenadas(crearSuceso);
@@ -419,7 +419,7 @@ Comando RegistrarArchivo(CLI::App& app) {
 
   id(orden("borrar-carta", "Borra una carta con sus sucesos", BorrarCarta), "Id de la carta");
   id(orden("borrar-lugar", "Borra un lugar que ninguna carta usa", BorrarLugar), "Id del lugar");
-  id(orden("borrar-pais", "Borra un pais sin lugares", BorrarPais), "Id del pais");
+  id(orden("borrar-pais", "Borra un país sin lugares", BorrarPais), "Id del país");
   orden("respaldo", "Copia el archivo de datos a un respaldo", Respaldo)
       ->add_option("--destino", o->destino, "Archivo del respaldo (por defecto Respaldo_ddmmaaaa_...)");
   orden("convertir", "Copia un archivo antiguo a uno .clm", Convertir);

@@ -45,7 +45,7 @@ struct Objetivo {
 Objetivo LeerObjetivo(const std::string& texto) {
   const base::InstanteCivil i = InstanteDesdeTexto(texto);
   if (i.anio < 100 || i.anio > 9999) {
-    throw EntradaRechazada("El instante objetivo debe caer entre los anios 100 y 9999.");
+    throw EntradaRechazada("El instante objetivo debe caer entre los años 100 y 9999.");
   }
   const auto r = chart::CartaDeInstante(i, 0, 0, 0);
   if (!r.ok) throw EntradaRechazada(r.mensaje);

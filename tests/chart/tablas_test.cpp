@@ -58,18 +58,20 @@ TEST(Tablas, Dignidades) {
 }
 
 TEST(Tablas, ColoresDeTrabajo) {
-  EXPECT_EQ(ColorPlaneta(1), 2066931u);
-  EXPECT_EQ(ColorPlaneta(13), 0u);
-  EXPECT_EQ(ColorElemento(4), 255u);  // Leo: fire
-  EXPECT_EQ(ColorElemento(11), 8388608u);
-  EXPECT_EQ(ColorElemento(12), 0u);
-  EstablecerColorPlaneta(2, 123);
-  EstablecerColorElemento(1, 456);
-  EXPECT_EQ(ColorPlaneta(2), 123u);
-  EXPECT_EQ(ColorElemento(5), 456u);
-  RestablecerColores();
-  EXPECT_EQ(ColorPlaneta(2), 16711680u);
-  EXPECT_EQ(ColorElemento(5), 32768u);
+  TColores colores;
+  EXPECT_EQ(colores.Planeta(1), 2066931u);
+  EXPECT_EQ(colores.Planeta(13), 0u);
+  EXPECT_EQ(colores.Elemento(4), 255u);  // Leo: fire
+  EXPECT_EQ(colores.Elemento(11), 8388608u);
+  EXPECT_EQ(colores.Elemento(12), 0u);
+  colores.EstablecerPlaneta(2, 123);
+  colores.EstablecerElemento(1, 456);
+  EXPECT_EQ(colores.Planeta(2), 123u);
+  EXPECT_EQ(colores.Elemento(5), 456u);
+  // Another value keeps the built-in colours.
+  const TColores otros;
+  EXPECT_EQ(otros.Planeta(2), 16711680u);
+  EXPECT_EQ(otros.Elemento(5), 32768u);
 }
 
 TEST(PreferenciasHora, NombresAntiguosYEscritura) {

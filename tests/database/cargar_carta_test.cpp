@@ -123,7 +123,7 @@ TEST_F(CargarCarta, LugarDisparatadoOFechaFueraDeRangoSeRechazan) {
     const char* lat;
     const char* lon;
   };
-  const Caso casos[] = {{"95", "0"}, {"1e300", "0"}, {"-90.5", "0"}, {"10", "1e300"}, {"10", "-181"}};
+  const Caso casos[] = {{"95", "0"}, {"1e300", "0"}, {"-90.5", "0"}, {"nan", "0"}, {"10", "1e300"}, {"10", "-181"}, {"10", "inf"}};
   int locId = 100;
   for (const Caso& c : casos) {
     {

@@ -37,7 +37,8 @@ QFont FuenteGlifos(const QFont& base) {
 // yellow.
 class PintorCelda : public QStyledItemDelegate {
  public:
-  PintorCelda(const bool& lleno, QObject* padre) : QStyledItemDelegate(padre), lleno_(lleno) {}
+  PintorCelda(const bool& lleno, const chart::TColores& colores, QObject* padre)
+      : QStyledItemDelegate(padre), lleno_(lleno), colores_(colores) {}
 
   void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
     p->save();
@@ -72,7 +73,7 @@ class PintorCelda : public QStyledItemDelegate {
     const QFont glifos = FuenteGlifos(opcion.font);
     p->setFont(glifos);
     const QRect cuadro(r.left(), r.top() + (r.height() - kLadoGlifo) / 2, kLadoGlifo, kLadoGlifo);
-    p->setPen(ColorDeBGR(chart::ColorElemento(signo)));
+    p->setPen(ColorDeBGR(colores_.Elemento(signo)));
     p->drawText(cuadro, Qt::AlignCenter, GlifoSigno(signo));
     const bool conMovimiento = ColumnaConMovimiento(indice.column() + 1);
     if (conMovimiento && indice.data(kRolMovimiento).toInt() != 0) {
@@ -82,6 +83,7 @@ class PintorCelda : public QStyledItemDelegate {
   }
 
   const bool& lleno_;
+  const chart::TColores& colores_;
 };
 
 }  // namespace
@@ -103,7 +105,7 @@ ListadoProgresiones::ListadoProgresiones(QWidget* padre) : QWidget(padre) {
 }
 
 void ListadoProgresiones::PrepararRejilla() {
-  tabla_->setItemDelegate(new PintorCelda(lleno_, tabla_));
+  tabla_->setItemDelegate(new PintorCelda(lleno_, colores_, tabla_));
   tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabla_->setSelectionMode(QAbstractItemView::NoSelection);
   tabla_->setFocusPolicy(Qt::NoFocus);
@@ -158,6 +160,11 @@ void ListadoProgresiones::MostrarContenido(const TListadoProgresiones& contenido
   contenido_ = contenido;
   VolcarCeldas();
   lleno_ = true;
+}
+
+void ListadoProgresiones::FijarColores(const chart::TColores& colores) {
+  colores_ = colores;
+  tabla_->viewport()->update();
 }
 
 void ListadoProgresiones::Limpiar() {

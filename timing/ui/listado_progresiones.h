@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "chart/colores.h"
 #include "timing/conjunto_calculo.h"
 #include "timing/tabla_progresiones.h"
 
@@ -36,6 +37,8 @@ class ListadoProgresiones : public QWidget {
   bool Marcada(int fila, int columna) const;
   void AlternarMarca(int fila, int columna);
   QTableWidget* Tabla() const { return tabla_; }
+  // The sign glyphs' colours, from the wheel settings; repaints.
+  void FijarColores(const chart::TColores& colores);
   QLabel* Titulo() const { return titulo_; }
   QLabel* Informacion() const { return informacion_; }
 
@@ -47,6 +50,7 @@ class ListadoProgresiones : public QWidget {
   QLabel* informacion_ = nullptr;
   QTableWidget* tabla_ = nullptr;
   TListadoProgresiones contenido_;
+  chart::TColores colores_;
   // Cells are painted only while the table holds a complete fill.
   bool lleno_ = false;
 };
