@@ -15,21 +15,18 @@ std::string Formatear(Extended x, const char* formato) {
 
 }  // namespace
 
-GradosMinutosSegundos DescomponerGrados(Extended x) {
+GradosMinutosSegundos DescomponerGrados(Extended x, int divisionesPorSegundo) {
   const Extended a = std::fabs(x);
   GradosMinutosSegundos g;
-  g.grados = static_cast<int>(std::trunc(a));
-  const Extended minutosReales = (a - std::trunc(a)) * 60.0L;
-  g.minutos = static_cast<int>(std::trunc(minutosReales));
-  g.segundos = static_cast<int>(std::nearbyint((minutosReales - g.minutos) * 60.0L));  // half to even
-  if (g.segundos >= 60) {
-    g.segundos -= 60;
-    g.minutos += 1;
-    if (g.minutos >= 60) {
-      g.minutos -= 60;
-      g.grados += 1;
-    }
-  }
+  if (!(a < 1e9L) || divisionesPorSegundo < 1) return g;
+  // Whole units, then integer division: the carries cannot leave a 60.
+  long long unidades = std::llrint(a * 3600.0L * divisionesPorSegundo);
+  g.fraccion = static_cast<int>(unidades % divisionesPorSegundo);
+  unidades /= divisionesPorSegundo;
+  g.segundos = static_cast<int>(unidades % 60);
+  unidades /= 60;
+  g.minutos = static_cast<int>(unidades % 60);
+  g.grados = static_cast<int>(unidades / 60);
   return g;
 }
 

@@ -12,9 +12,15 @@ struct GradosMinutosSegundos {
   int grados = 0;
   int minutos = 0;
   int segundos = 0;
+  int fraccion = 0;  // parts of a second, in the divisions asked for
 };
 // Of |x|, with the rounding and carries of the texts below.
-GradosMinutosSegundos DescomponerGrados(Extended x);
+// The one split of the program: |x| rounded (half to even) to
+// 1/`divisionesPorSegundo` of a second, then split with every carry done,
+// so no part ever reaches 60 (or the divisions). 1 for the texts below,
+// 1000 for the entry fields' milliseconds. Magnitudes of 1e9 or more, and
+// values that are not numbers, split as 0.
+GradosMinutosSegundos DescomponerGrados(Extended x, int divisionesPorSegundo = 1);
 
 // "%.2d° %.2d' %.2d\"" of |x|.
 std::string FormatoGrados(Extended x);

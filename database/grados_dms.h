@@ -15,9 +15,10 @@ struct GradosDms {
 // (latitude north positive, longitude west positive).
 double DmsToDegrees(const GradosDms& dms, bool negativo);
 
-// The absolute value split into its parts, milliseconds rounded and carried
-// upward (40.9999999 -> 41 00 00.000). The hemisphere is the caller's: N
-// for a latitude >= 0, W for a longitude > 0.
+// The absolute value split into its parts by the program's one rule
+// (base::DescomponerGrados to the millisecond: 40.9999999 -> 41 00 00.000).
+// The hemisphere is the caller's: N for a latitude >= 0, W for a longitude
+// > 0.
 GradosDms DegreesToDms(double grados);
 
 }  // namespace caelumetra::database

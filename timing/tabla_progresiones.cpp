@@ -93,7 +93,8 @@ TListProgPrintCell CeldaCuspide(const chart::TCartaData& carta, int columna, int
 void LlenarColumna(const chart::TCartaData& carta, int columna, TablaProgresiones& celdas) {
   if (!FuenteCompleta(carta)) return;
   for (int i = 1; i <= chart::kNumPuntos; ++i) {
-    celdas[i - 1][columna - 1] = CeldaPunto(carta, columna, i);
+    // A body without a position leaves its cell empty.
+    if (chart::TienePosicion(carta, i)) celdas[i - 1][columna - 1] = CeldaPunto(carta, columna, i);
     celdas[chart::kNumPuntos + i - 1][columna - 1] = CeldaCuspide(carta, columna, i);
   }
 }

@@ -52,6 +52,8 @@ void TTablaCarta::Mostrar(const QString& titulo, const chart::TCartaData& carta,
     const chart::RecPlaneta& p = carta.Planetas[i];
     const Extended posicion = ascensional ? p.AscensionOblicua : p.Longitud;
     Celda(tabla_, i - 1, 0, QString::fromStdString(chart::NombreCuerpo(i)));
+    // A body outside its tables keeps its row, empty, never 0 Aries.
+    if (!chart::TienePosicion(carta, i)) continue;
     Celda(tabla_, i - 1, 1, Posicion(posicion));
     Celda(tabla_, i - 1, 2, QString::number(static_cast<double>(posicion), 'f', 6));
     Celda(tabla_, i - 1, 3, p.Retrogrado != 0 ? "R" : "");

@@ -88,7 +88,9 @@ TEST(GrupoHilos, LaExcepcionDeUnaTareaLlegaAlQueLlama) {
     // failure is known. With several workers, how many others run meanwhile
     // depends on the scheduler; with one worker it is exact.
     EXPECT_GE(corridas.load(), 38u);
-    if (trabajadores == 1) EXPECT_EQ(corridas.load(), 38u);
+    if (trabajadores == 1) {
+      EXPECT_EQ(corridas.load(), 38u);
+    }
     // Every task failing still gives one exception, and the group keeps working.
     EXPECT_THROW(grupo.Ejecutar(100, [](std::size_t) { throw std::logic_error("todas"); }), std::logic_error);
     std::atomic<int> hechas{0};

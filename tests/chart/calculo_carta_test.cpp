@@ -115,7 +115,9 @@ TEST_F(CalculoCarta, CasasPolaresContraLaReferencia) {
           opuestas += std::fabs(d - 180) < 5e-5;
         }
         EXPECT_EQ(iguales + opuestas, 5);
-        if (latitud <= 70) EXPECT_TRUE(iguales == 5 || opuestas == 5);
+        if (latitud <= 70) {
+          EXPECT_TRUE(iguales == 5 || opuestas == 5);
+        }
         intercambios += opuestas == 5;
       }
     }
@@ -194,7 +196,9 @@ TEST_F(CalculoCarta, ResultadoMotorYCuerposSinPosicion) {
     for (const RecVector& v : vectores) {
       conPluton |= (v.Tipo1 == 0 && v.Indice1 == kPluton) || (v.Tipo2 == 0 && v.Indice2 == kPluton);
     }
-    if (!c.plutonConPosicion) EXPECT_FALSE(conPluton);
+    if (!c.plutonConPosicion) {
+      EXPECT_FALSE(conPluton);
+    }
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include "base/angulos.h"
 #include "base/formato_angulos.h"
+#include "base/instante_iso.h"
+#include "chart/calculo_carta.h"
+#include "chart/carta_de_instante.h"
 #include "tests/timing/cartas_prueba.h"
 #include "timing/calcular_direcciones.h"
 #include "timing/encabezado_progresiones.h"
@@ -152,6 +155,23 @@ TEST(TablaProgresiones, CeldasDeCadaMarco) {
   }
   EXPECT_TRUE(ColumnaConMovimiento(9));
   EXPECT_FALSE(ColumnaConMovimiento(7));
+}
+
+TEST(TablaProgresiones, CuerpoSinPosicionDejaSuFilaVacia) {
+  // 6000 AD is past Pluto's tables: its row stays empty in every column,
+  // the Sun's is filled.
+  TCalculoCarta c;
+  const auto natal = chart::CartaDeInstante(*base::LeerInstanteIso("6000-06-01T12:00:00").instante, 0, 40.4, 3.7);
+  ASSERT_TRUE(natal.ok) << natal.mensaje;
+  ASSERT_TRUE(chart::CalcularCarta(natal.carta, c.Natal).ok);
+  ASSERT_FALSE(chart::TienePosicion(c.Natal, chart::kPluton));
+  c.MomentoTransito = FechaHoraUT("6030-06-01T12:00:00");
+  CalcularDirecciones(c, false);
+  const TListadoProgresiones l = ContenidoListadoProgresiones(c, "X");
+  for (int col = 0; col < kColumnasProgresiones; ++col) {
+    EXPECT_EQ(l.Celdas[chart::kPluton - 1][col].Lleno, 0) << col;
+    EXPECT_EQ(l.Celdas[chart::kSol - 1][col].Lleno, 1) << col;
+  }
 }
 
 TEST(TablaProgresiones, ColumnasAusentesYCalculoPropio) {
