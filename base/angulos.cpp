@@ -5,10 +5,15 @@
 namespace caelumetra::base {
 namespace {
 
-// trunc() of an 80-bit value is slow on x87 (a change of rounding mode);
-// turns of an angle fit an integer conversion, which truncates too.
+// trunc() of an 80-bit value is slow on x87, and so is an integer
+// conversion: both change the rounding mode, and the conversion goes through
+// memory, which stalls the angle code around it. rint() rounds in the mode in
+// force (one instruction); stepping back towards zero when it rounded away
+// gives the truncation exactly.
 Extended Truncar(Extended x) {
-  return std::fabs(x) < 9.0e18L ? static_cast<Extended>(static_cast<long long>(x)) : std::trunc(x);
+  Extended t = std::rint(x);
+  if (x >= 0 ? t > x : t < x) t += x >= 0 ? -1.0L : 1.0L;
+  return t;
 }
 
 }  // namespace

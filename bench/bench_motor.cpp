@@ -194,23 +194,22 @@ void BM_CalcularCarta_Barrido(benchmark::State& estado) {
 }
 BENCHMARK(BM_CalcularCarta_Barrido)->Unit(benchmark::kMicrosecond);
 
-// The same sweep split over four threads, each with its own ephemeris
-// session, as a search spreads its charts over the worker pool. Time per
-// chart is the real time of one iteration divided by the four charts it
-// computes (one per thread).
+// The same sweep on four threads, each with its own ephemeris session, as a
+// search hands a stretch of consecutive instants to the worker pool: every
+// iteration computes the next 64 hours in four blocks of 16. Time per chart
+// is 1 / items_per_second.
 void BM_CalcularCarta_Barrido_4Hilos(benchmark::State& estado) {
-  constexpr int kHilos = 4;
+  constexpr std::size_t kHilos = 4, kCartasPorLote = 64;
   caelumetra::base::GrupoHilos grupo(kHilos);
   std::array<caelumetra::chart::TCartaData, kHilos> cartas;
-  std::array<double, kHilos> jd{};
-  for (int h = 0; h < kHilos; ++h) jd[h] = kBarrido + h * 3650.0;  // ten years apart: separate caches
+  double jd = kBarrido;
   for (auto _ : estado) {
-    grupo.Ejecutar(kHilos, [&](std::size_t h) {
-      Carta(jd[h], cartas[h]);
-      jd[h] += kHora;
+    grupo.EjecutarPorBloques(kCartasPorLote, kCartasPorLote / kHilos, [&](std::size_t desde, std::size_t hasta) {
+      for (std::size_t i = desde; i < hasta; ++i) Carta(jd + static_cast<double>(i) * kHora, cartas[desde / (kCartasPorLote / kHilos)]);
     });
+    jd += kCartasPorLote * kHora;
   }
-  estado.SetItemsProcessed(estado.iterations() * kHilos);
+  estado.SetItemsProcessed(estado.iterations() * kCartasPorLote);
 }
 BENCHMARK(BM_CalcularCarta_Barrido_4Hilos)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
