@@ -363,7 +363,7 @@ TEST(CalcularDirecciones, SinNatalOFechaNoValidaNoDejaMarcos) {
 TEST(CalcularDirecciones, ArcoCeroEnLosCirculosPolares) {
   // At 70 N and 70 S the directed cusps of arc 0 are the natal cusps, the
   // Ascendant rising in the east included, and the directed frame follows
-  // the Part's rule there as anywhere.
+  // the method's own rule there as anywhere (with latitude by default).
   for (const double latitud : {70.0, -70.0, 80.0}) {
     for (const char* instante : {"2024-06-01T02:00:00", "1988-12-21T15:30:00"}) {
       TCalculoCarta c;
