@@ -36,6 +36,16 @@ TCartaData CartaConEntrada(const TCartaData& e) {
   return s;
 }
 
+// The same with the chart's time scales (Delta T in seconds, `jd` the
+// Julian day of the ephemeris time).
+TCartaData CartaConEscalas(const TCartaData& e, Extended deltaT, Extended jd) {
+  TCartaData s = CartaConEntrada(e);
+  s.DeltaT = static_cast<double>(deltaT);
+  s.TiempoEfemerides = base::SumarHoras(deltaT / 3600.0L, e.TiempoUniversal);
+  s.DiaJulianoEfemerides = static_cast<double>(jd);
+  return s;
+}
+
 bool EntradaNumerica(const TCartaData& e) {
   return std::isfinite(e.TiempoUniversal) && std::isfinite(e.Latitud) && std::isfinite(e.Longitud) &&
          std::isfinite(e.Zona);
@@ -61,14 +71,12 @@ void MarcarSinPosicion(TCartaData& s, const std::vector<int>& cuerposSinPosicion
   std::bitset<kTamanoArreglo> sinPosicion;
   for (const int k : cuerposSinPosicion) sinPosicion.set(k);
   for (int k = kSol; k <= kNodo; ++k) {
-    const RecPlaneta& p = s.Planetas[k];
+    RecPlaneta& p = s.Planetas[k];
     if (!std::isfinite(p.Longitud) || !std::isfinite(p.Latitud) || !std::isfinite(p.AscensionRecta) ||
         !std::isfinite(p.Declinacion)) {
       sinPosicion.set(k);
     }
-  }
-  for (int k = kSol; k <= kNodo; ++k) {
-    if (sinPosicion.test(k)) s.Planetas[k] = RecPlaneta{};
+    if (sinPosicion.test(k)) p = RecPlaneta{};
   }
   s.SinPosicion = sinPosicion;
 }
@@ -124,18 +132,15 @@ ResultadoCarta Exito(const TCartaData& carta, std::string aviso) {
 ResultadoCarta CalcularCartaBase(const TCartaData& e, TCartaData& salida, bool omitirSpeculum,
                                  engine::SesionEfemerides& sesion) {
   if (!EntradaNumerica(e)) return Fallo(salida, "Error en el calculo: la fecha, el lugar o la zona no son numeros.");
-  TCartaData s = CartaConEntrada(e);
   // Julian days of both scales in the calendar in force at the date; the
   // ephemeris time is the universal time plus Delta T.
   const Extended deltaT = DeltaTDeCarta(e, sesion.DeltaT());
-  s.DeltaT = static_cast<double>(deltaT);
-  s.TiempoEfemerides = base::SumarHoras(deltaT / 3600.0L, e.TiempoUniversal);
   const Extended jdUniversal = base::DiaJulianoDeFechaHora(e.TiempoUniversal, e.AnioAstronomico);
   const Extended jd = jdUniversal + deltaT / 86400.0L;
-  s.DiaJulianoEfemerides = static_cast<double>(jd);
+  TCartaData s = CartaConEscalas(e, deltaT, jd);
 
   std::string aviso;
-  engine::MotorElegido motor = sesion.MotorPara(jd);
+  const engine::MotorElegido motor = sesion.MotorPara(jd);
   try {
     CalcularConMotor(s, motor, jd, jdUniversal, omitirSpeculum, sesion);
   } catch (const std::exception& error) {
@@ -145,10 +150,7 @@ ResultadoCarta CalcularCartaBase(const TCartaData& e, TCartaData& salida, bool o
     if (!motor.EsJPL()) return Fallo(salida, std::string("Error en el calculo: ") + error.what());
     aviso = error.what();
     sesion.Descartar(motor.lector);
-    s = CartaConEntrada(e);
-    s.DeltaT = static_cast<double>(deltaT);
-    s.TiempoEfemerides = base::SumarHoras(deltaT / 3600.0L, e.TiempoUniversal);
-    s.DiaJulianoEfemerides = static_cast<double>(jd);
+    s = CartaConEscalas(e, deltaT, jd);
     CalcularConMotor(s, engine::MotorElegido{}, jd, jdUniversal, omitirSpeculum, sesion);
   }
   if (!std::isfinite(s.ARMC) || !std::isfinite(s.Oblicuidad) || !std::isfinite(s.DeltaT)) {

@@ -33,15 +33,19 @@ void SesionEfemerides::Renovar(std::shared_ptr<const ConjuntoEfemerides> conjunt
 TDE431Reader* SesionEfemerides::LectorPara(Extended jd) { return LectorParaIntervalo(jd, jd); }
 
 TDE431Reader* SesionEfemerides::LectorParaIntervalo(Extended desde, Extended hasta) {
+  const int i = EntradaAbierta(desde, hasta);
+  return i < 0 ? nullptr : lectores_[i].get();
+}
+
+int SesionEfemerides::EntradaAbierta(Extended desde, Extended hasta) {
   for (;;) {
     const int i = conjunto_->EntradaParaIntervalo(desde, hasta, descartadas_);
-    if (i < 0) return nullptr;
-    if (lectores_[i]) return lectores_[i].get();
+    if (i < 0 || lectores_[i]) return i;
     try {
       auto lector = std::make_unique<TDE431Reader>(conjunto_->Entradas()[i].ruta);
       if (lector->CabeceraCoherente()) {
         lectores_[i] = std::move(lector);
-        return lectores_[i].get();
+        return i;
       }
     } catch (const std::exception&) {
     }
@@ -49,27 +53,19 @@ TDE431Reader* SesionEfemerides::LectorParaIntervalo(Extended desde, Extended has
   }
 }
 
-MotorElegido SesionEfemerides::Motor(TDE431Reader* lector) const {
-  MotorElegido motor;
-  motor.lector = lector;
-  for (std::size_t i = 0; lector != nullptr && i < lectores_.size(); ++i) {
-    if (lectores_[i].get() == lector) motor.archivo = conjunto_->Entradas()[i].nombre;
-  }
-  return motor;
-}
-
-TDE431Reader* SesionEfemerides::LectorLegible(Extended desde, Extended hasta) {
-  TDE431Reader* lector = LectorParaIntervalo(desde, hasta);
+MotorElegido SesionEfemerides::MotorLegible(Extended desde, Extended hasta) {
+  const int i = EntradaAbierta(desde, hasta);
   // A damaged block leaves the instant to the analytical theories; the rest
   // of the file still serves.
-  return lector != nullptr && lector->IntervaloLegible(desde, hasta) ? lector : nullptr;
+  if (i < 0 || !lectores_[i]->IntervaloLegible(desde, hasta)) return {};
+  return {lectores_[i].get(), conjunto_->Entradas()[i].nombre};
 }
 
 MotorElegido SesionEfemerides::MotorPara(Extended jd) {
-  return Motor(LectorLegible(jd - kMargenTiempoLuz, jd + kPasoRetrogradacionMaximo));
+  return MotorLegible(jd - kMargenTiempoLuz, jd + kPasoRetrogradacionMaximo);
 }
 
-MotorElegido SesionEfemerides::MotorEnInstante(Extended jd) { return Motor(LectorLegible(jd, jd)); }
+MotorElegido SesionEfemerides::MotorEnInstante(Extended jd) { return MotorLegible(jd, jd); }
 
 void SesionEfemerides::Descartar(const TDE431Reader* lector) {
   for (std::size_t i = 0; i < lectores_.size(); ++i) {

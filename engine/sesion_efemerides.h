@@ -73,8 +73,9 @@ class SesionEfemerides {
                std::uint64_t generacion);
 
  private:
-  MotorElegido Motor(TDE431Reader* lector) const;
-  TDE431Reader* LectorLegible(Extended desde, Extended hasta);
+  // The covering entry with its reader open, or -1.
+  int EntradaAbierta(Extended desde, Extended hasta);
+  MotorElegido MotorLegible(Extended desde, Extended hasta);
 
   std::shared_ptr<const ConjuntoEfemerides> conjunto_;
   std::shared_ptr<const TablaDeltaT> deltaT_;
