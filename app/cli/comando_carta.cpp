@@ -14,7 +14,6 @@
 #include "chart/tolerancias.h"
 #include "chart/vectores.h"
 #include "engine/calcular_posiciones.h"
-#include "platform/configuracion.h"
 
 namespace caelumetra::cli {
 namespace {
@@ -67,10 +66,9 @@ Comando RegistrarCarta(CLI::App& app) {
             if (!calculo.ok) throw EntradaRechazada(calculo.mensaje);
             Json r = JsonCarta(carta);
             if (o->vectores) {
-              chart::RecTolerancias orbes = chart::ToleranciasPorDefecto();
-              chart::CargarTolerancias(platform::AbrirConfiguracion(), orbes);
-              r["vectores"] = JsonVectores(chart::CalcularVectoresTodos(
-                  carta.Planetas, carta.CasasEclipticas, carta.CasasAscensionales, orbes, carta.SinPosicion));
+              r["vectores"] = JsonVectores(chart::CalcularVectoresTodos(carta.Planetas, carta.CasasEclipticas,
+                                                                        carta.CasasAscensionales,
+                                                                        ToleranciasConfiguradas(), carta.SinPosicion));
             }
             return r;
           }};

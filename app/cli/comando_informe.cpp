@@ -126,7 +126,7 @@ Json Speculum(const OpcionesInforme& o) {
 
 Json Dispositores(const OpcionesInforme& o) {
   const CartaInforme c = CalcularCartaInforme(o.entrada);
-  const chart::RecTolerancias orbes = chart::ToleranciasPorDefecto();
+  const chart::RecTolerancias orbes = ToleranciasConfiguradas();
   TDispositoresPrintInfo info{c.encabezado, FilasDispositores(c.carta), FilasControlDispositores(c.carta, orbes)};
   Json r;
   r["titulo"] = "Control por Dispositores";
@@ -154,7 +154,7 @@ Json Dispositores(const OpcionesInforme& o) {
 
 Json Regencias(const OpcionesInforme& o) {
   const CartaInforme c = CalcularCartaInforme(o.entrada);
-  const TablaRegencias t = ContenidoRegencias(c.carta, chart::ToleranciasPorDefecto(), o.ascensional);
+  const TablaRegencias t = ContenidoRegencias(c.carta, ToleranciasConfiguradas(), o.ascensional);
   if (!t.completa) throw EntradaRechazada("No hay datos de Regencias para imprimir.");
   Json r;
   r["titulo"] = "Regencias y Ocupancias";
@@ -187,7 +187,7 @@ Json Vectores(const OpcionesInforme& o) {
   e.B = b ? &b->carta : nullptr;
   e.tipoA = e.tipoB = o.ascensional ? 1 : 0;
   e.doble = b.has_value();
-  e.orbes = chart::ToleranciasPorDefecto();
+  e.orbes = ToleranciasConfiguradas();
   e.filtro = FiltroCompleto();
   const TablaVectores t = ConstruirTablaVectores(e);
   const std::string marco = o.ascensional ? "Natal Ascensional" : "Natal Ecliptica";

@@ -106,8 +106,7 @@ Json Ejecutar(const OpcionesRueda& o) {
     rueda.externaAscensional = exterior->ascensional;
   }
   rueda.filtro.fill(!o.sinVectores);
-  rueda.tolerancias = chart::ToleranciasPorDefecto();
-  chart::CargarTolerancias(ini, rueda.tolerancias);
+  rueda.tolerancias = ToleranciasConfiguradas();
 
   const wheel::ResultadoRuedaEnArchivo escrita = wheel::EscribirRuedaEnArchivo(salida, o.tamano, config, rueda);
   if (!escrita.ok) throw EntradaRechazada(escrita.mensaje);

@@ -2,8 +2,11 @@
 
 #include "app/cli/error_cli.h"
 #include "chart/carta_de_instante.h"
+#include "chart/tipos_vector.h"
+#include "chart/tolerancias.h"
 #include "chart/validar_lugar.h"
 #include "database/cargar_carta.h"
+#include "platform/configuracion.h"
 
 namespace caelumetra::cli {
 
@@ -37,6 +40,12 @@ chart::TCartaData EntradaDeCarta(const OpcionesEntradaCarta& o) {
   auto r = chart::CartaDeInstante(civil, zona, *o.latitud, *o.longitud);
   if (!r.ok) throw EntradaRechazada(r.mensaje);
   return r.carta;
+}
+
+chart::RecTolerancias ToleranciasConfiguradas() {
+  chart::RecTolerancias orbes = chart::ToleranciasPorDefecto();
+  chart::CargarTolerancias(platform::AbrirConfiguracion(), orbes);
+  return orbes;
 }
 
 }  // namespace caelumetra::cli

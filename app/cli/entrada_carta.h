@@ -36,4 +36,8 @@ struct OpcionesEntradaCarta {
 // that cannot be read, a missing instant or place, or a refused instant.
 chart::TCartaData EntradaDeCarta(const OpcionesEntradaCarta& o);
 
+// The orbs the program works with: those of the settings file, the defaults
+// where it has none.
+chart::RecTolerancias ToleranciasConfiguradas();
+
 }  // namespace caelumetra::cli

@@ -76,6 +76,20 @@ endif()
 cli(v2 informe vectores --archivo ${MUESTRA} --id 1 --id-b 11)
 igual("${v2}" "Doble" modo)
 
+# The orbs are the program's own from its settings file: with every orb at
+# zero no vector is left.
+set(ajustes "")
+foreach(seccion TPE TCE TPA)
+  string(APPEND ajustes "[${seccion}]\n")
+  foreach(k RANGE 1 13)
+    string(APPEND ajustes "${k}=0\n")
+  endforeach()
+endforeach()
+file(WRITE ${CARPETA}/Caelumetra.ini "${ajustes}")
+cli(v0 informe vectores --archivo ${MUESTRA} --id 1)
+igual("${v0}" 0 vectores)
+file(REMOVE ${CARPETA}/Caelumetra.ini)
+
 cli(e informe efemerides --mes 3 --anio 2024 ${pdf_efemerides})
 igual("${e}" "Marzo 2024   -   Longitud (transito ecliptico)  (00:00 UT)" titulo)
 longitud("${e}" 31 dias)
