@@ -65,6 +65,8 @@ ResultadoSesion TSesion::AbrirArchivoDatos(const std::filesystem::path& archivo)
   const database::LecturaDatos lectura = database::LeerArchivoDatos(archivo);
   if (!lectura.ok) return {false, NoSeAbre(lectura.mensaje)};
   RecordarArchivo(archivo);
+  // B's id means another chart in another file.
+  sinergia_.Terminar();
   return {true, {}};
 }
 
@@ -91,7 +93,11 @@ ResultadoSesion TSesion::ListarCartas(std::string_view busqueda,
 ResultadoSesion TSesion::EliminarCarta(std::int32_t id) {
   const database::ResultadoDatos r = database::DeleteChart(archivoDatos_, id);
   if (!r.ok) return {false, "No se pudo eliminar la carta del archivo."};
-  if (activa_.Cargada() && activa_.Carta().Id == id) activa_.Descartar();
+  if (activa_.Cargada() && activa_.Carta().Id == id) {
+    activa_.Descartar();
+    sinergia_.Terminar();
+  }
+  sinergia_.CartaEliminada(id);
   return {true, {}};
 }
 
@@ -102,7 +108,9 @@ std::string TSesion::NombreActivo() const {
 ResultadoSesion TSesion::CargarCarta(std::int32_t id) {
   const database::LecturaDatos lectura = database::LeerArchivoDatos(archivoDatos_);
   if (!lectura.ok) return {false, lectura.mensaje};
-  return activa_.Cargar(lectura.lineas, id);
+  const ResultadoSesion r = activa_.Cargar(lectura.lineas, id);
+  if (r.ok) sinergia_.CartaCargada(id);
+  return r;
 }
 
 ResultadoSesion TSesion::CalcularCarta() { return activa_.Calcular(archivoDatos_); }
@@ -112,6 +120,7 @@ ResultadoSesion TSesion::FijarMomentoTransito(const MomentoTransito& momento) {
 }
 
 const chart::TCartaData* TSesion::CartaDeMarco(const timing::DatosMarcoRueda& marco) const {
+  if (const auto comparada = sinergia_.CartaDeMarco(marco)) return *comparada;
   return timing::CartaDeMarco(activa_.Calculo(), marco, activa_.Calculada());
 }
 

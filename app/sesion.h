@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/carta_activa.h"
+#include "app/sinergia.h"
 #include "chart/preferencias_hora.h"
 #include "chart/registros_carta.h"
 #include "chart/vectores.h"
@@ -68,6 +69,14 @@ class TSesion {
   ResultadoSesion CalcularCarta();
   ResultadoSesion FijarMomentoTransito(const MomentoTransito& momento);
 
+  // The comparison of the active chart with a second natal chart. Its
+  // charts are those of the wheel frames while it is on; it ends when
+  // another data file is opened or when A leaves the data file.
+  const ControladorSinergia& Sinergia() const { return sinergia_; }
+  ResultadoSesion IniciarSinergia() { return Resultado(sinergia_.Iniciar(activa_)); }
+  void TerminarSinergia() { sinergia_.Terminar(); }
+  ResultadoSesion ElegirSinergiaB(std::int32_t id) { return Resultado(sinergia_.ElegirB(archivoDatos_, id)); }
+
   // The chart a wheel frame shows now (nullptr when none).
   const chart::TCartaData* CartaDeMarco(const timing::DatosMarcoRueda& marco) const;
   // The vectors of that frame the filter shows.
@@ -86,9 +95,11 @@ class TSesion {
 
  private:
   void RecordarArchivo(const std::filesystem::path& archivo);
+  static ResultadoSesion Resultado(const ResultadoSinergia& r) { return {r.ok, r.mensaje}; }
 
   std::filesystem::path archivoDatos_;
   CartaActiva activa_;
+  ControladorSinergia sinergia_;
   chart::RecTolerancias tolerancias_;
   chart::PreferenciasHora preferencias_;
 };
