@@ -259,17 +259,22 @@ void PintarLista(QPainter& p, const QRect& celda, const TDetVectorCortoArr& list
 void PintarTitulo(QPainter& p, const QRect& celda, const std::string& titulo) {
   p.fillRect(celda, QGuiApplication::palette().color(QPalette::Button));
   const QStringList lineas = Q(titulo).split("\r\n");
-  QFont f = FuenteTitulo(11);
-  auto anchoMaximo = [&] {
-    int ancho = 0;
-    for (const QString& l : lineas) ancho = std::max(ancho, QFontMetrics(f).horizontalAdvance(l));
-    return ancho;
-  };
-  if (anchoMaximo() > celda.width() - 8) f = FuenteTitulo(9);
-  const QFontMetrics m(f);
   const int separacion = 2;
-  const int altoTotal = static_cast<int>(lineas.size()) * m.height() + (static_cast<int>(lineas.size()) - 1) * separacion;
-  int y = celda.top() + (celda.height() - altoTotal) / 2;
+  auto ancho = [&](const QFontMetrics& m) {
+    int maximo = 0;
+    for (const QString& l : lineas) maximo = std::max(maximo, m.horizontalAdvance(l));
+    return maximo;
+  };
+  auto alto = [&](const QFontMetrics& m) {
+    const int n = static_cast<int>(lineas.size());
+    return n * m.height() + (n - 1) * separacion;
+  };
+  // The smaller size also when two lines would not fit in the row's height.
+  QFont f = FuenteTitulo(11);
+  const bool dosLineasNoCaben = lineas.size() > 1 && alto(QFontMetrics(f)) > celda.height();
+  if (ancho(QFontMetrics(f)) > celda.width() - 8 || dosLineasNoCaben) f = FuenteTitulo(9);
+  const QFontMetrics m(f);
+  int y = celda.top() + (celda.height() - alto(m)) / 2;
   p.setFont(f);
   p.setPen(kAzulMarino);
   for (const QString& l : lineas) {

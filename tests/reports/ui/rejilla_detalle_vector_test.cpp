@@ -185,6 +185,23 @@ TEST(RejillaDetalleVector, TitulosMarcoYNadaFueraDelArea) {
   }
 }
 
+TEST(RejillaDetalleVector, TituloDeDosLineasEnteroEnSuFila) {
+  DetalleVector d;
+  d.titulos = {"Natal Ecliptico", "Natal Ascensional", "Movimiento\r\nPlanetario"};
+  const QRect area(0, 0, 260, 400);
+  const QImage img = Pintar(d, area, area.size());
+  const std::array<int, 6> altos = AlturasFilasDetalle(area.height());
+  const int tope = altos[0] + altos[1] + altos[2] + altos[3];
+  const int mitad = altos[4] / 2;
+  const QColor marino(0, 0, 128);
+  EXPECT_GT(Contar(img, QRect(0, tope, area.width(), mitad), marino), 10);
+  EXPECT_GT(Contar(img, QRect(0, tope + mitad, area.width(), altos[4] - mitad), marino), 10);
+  // Neither line is cut by the row's edges: a cut line leaves dozens of
+  // pixels of its strokes on the edge, an ascender touching it a few.
+  EXPECT_LT(Contar(img, QRect(0, tope + 1, area.width(), 1), marino), 6);
+  EXPECT_LT(Contar(img, QRect(0, tope + altos[4] - 1, area.width(), 1), marino), 6);
+}
+
 // A synergy list of n conjunctions (blue) of Sol with the next bodies.
 TDetVectorCortoArr Lista(int n) {
   TDetVectorCortoArr l;
