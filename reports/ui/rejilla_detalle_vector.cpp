@@ -1,6 +1,7 @@
 #include "reports/ui/rejilla_detalle_vector.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QFontDatabase>
@@ -145,7 +146,8 @@ int LineaCentrada(QPainter& p, const std::vector<Pieza>& piezas, const QRect& ce
 // there, the dignity mark.
 std::vector<Pieza> PiezasExtremo(const TDetExtremo& e, bool ascensional, const chart::OpcionesGlifos& o) {
   const ExtremoEnMarco v = VistaEnMarco(e, ascensional);
-  std::vector<Pieza> piezas{SimboloDetalle(e.Punto, o), Hueco(4), Glifo(GlifoSignoIndice(v.signo), ColorSigno(v.signo), o)};
+  std::vector<Pieza> piezas{SimboloDetalle(e.Punto, o), Hueco(4),
+                            Glifo(GlifoSignoIndice(v.signo), ColorSigno(v.signo), o)};
   const int marca = chart::GlifoDignidad(v.dignidad);
   if (e.EsCuerpo && marca >= 0) {
     piezas.push_back(Hueco(4));
@@ -217,18 +219,26 @@ void PintarBloque(QPainter& p, const QRect& celda, const BloqueDetalle& b, bool 
   for (const std::vector<Pieza>& l : lineas) y += LineaCentrada(p, l, celda, y, o) + 3;
 }
 
+// True when the glyph image holds any stroke (any pixel not white); the
+// images never change, so each is looked at once.
+bool ImagenConTrazo(int indice) {
+  static std::array<std::optional<bool>, chart::kNumImagenesGlifos> vistas;
+  std::optional<bool>& vista = vistas.at(indice);
+  if (!vista) {
+    const QImage imagen = chart::ui::ImagenGlifo(indice);
+    vista = false;
+    for (int y = 0; y < imagen.height() && !*vista; ++y) {
+      for (int x = 0; x < imagen.width() && !*vista; ++x) vista = (imagen.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+    }
+  }
+  return *vista;
+}
+
 // A vector kind in a list: its glyph when the font or the glyph image can
 // show it, else the angle as text.
 bool VectorDibujable(int aspecto, const chart::OpcionesGlifos& o) {
   const int indice = GlifoVectorIndice(aspecto);
-  if (chart::ui::GlyphFontAvailable(indice, o)) return true;
-  const QImage imagen = chart::ui::ImagenGlifo(indice);
-  for (int y = 0; y < imagen.height(); ++y) {
-    for (int x = 0; x < imagen.width(); ++x) {
-      if ((imagen.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) return true;
-    }
-  }
-  return false;
+  return chart::ui::GlyphFontAvailable(indice, o) || ImagenConTrazo(indice);
 }
 
 void PintarLista(QPainter& p, const QRect& celda, const TDetVectorCortoArr& lista, const chart::OpcionesGlifos& o) {
