@@ -67,8 +67,8 @@ int LadoGlifo(int indice, const chart::OpcionesGlifos& o) {
   return chart::ui::ResolverGlifo(indice, o).origen == chart::ui::OrigenGlifo::Fuente ? lado : std::max(lado, 17);
 }
 
-// A line of the detail as pieces laid left to right; `alto` is the line's
-// height and every piece is centred vertically in it.
+// A line of the detail is laid out as pieces from left to right, each
+// centred vertically in the line: a glyph in its square, a text, or a gap.
 struct Pieza {
   int ancho = 0;
   int indiceGlifo = -1;  // a glyph, else text
@@ -107,14 +107,18 @@ int Ancho(const std::vector<Pieza>& piezas) {
 int Alto(const std::vector<Pieza>& piezas) {
   int alto = 0;
   for (const Pieza& p : piezas) {
-    alto = std::max(alto, p.indiceGlifo >= 0 ? p.ancho : QFontMetrics(p.fuente).height());
+    if (p.indiceGlifo >= 0) {
+      alto = std::max(alto, p.ancho);
+    } else if (!p.texto.isEmpty()) {
+      alto = std::max(alto, QFontMetrics(p.fuente).height());
+    }
   }
   return alto;
 }
 
-// Draws the pieces from x; a piece that would pass `limite` and all after it
-// are left out. Returns the x after the last piece drawn.
-int DibujarPiezas(QPainter& p, const std::vector<Pieza>& piezas, int x, int y, int alto, int limite,
+// Draws the pieces from x in a line `alto` high; a piece that would pass
+// `limite` and all after it are left out.
+void DibujarPiezas(QPainter& p, const std::vector<Pieza>& piezas, int x, int y, int alto, int limite,
                   const chart::OpcionesGlifos& o) {
   for (const Pieza& pieza : piezas) {
     if (x + pieza.ancho > limite) break;
@@ -128,7 +132,6 @@ int DibujarPiezas(QPainter& p, const std::vector<Pieza>& piezas, int x, int y, i
     }
     x += pieza.ancho;
   }
-  return x;
 }
 
 // A line centred between left + 8 and right - 8 of the cell. Returns its height.
@@ -149,7 +152,7 @@ std::vector<Pieza> PiezasExtremo(const TDetExtremo& e, bool ascensional, const c
   std::vector<Pieza> piezas{SimboloDetalle(e.Punto, o), Hueco(4),
                             Glifo(GlifoSignoIndice(v.signo), ColorSigno(v.signo), o)};
   const int marca = chart::GlifoDignidad(v.dignidad);
-  if (e.EsCuerpo && marca >= 0) {
+  if (marca >= 0) {
     piezas.push_back(Hueco(4));
     piezas.push_back(Glifo(marca, chart::ui::ColorDeBGR(chart::ColorDignidad(v.dignidad)), o));
   }
