@@ -74,7 +74,17 @@ TDetExtremo ExtremoDetalle(const chart::TCartaData& c, int punto, const chart::R
   }
   e.OcupadaEcliptica = chart::CasaDePunto(c.CasasEclipticas, t, false, e.PosicionEcliptica);
   e.OcupadaAscensional = chart::CasaDePunto(c.CasasAscensionales, t, true, e.PosicionAscensional);
+  if (e.EsCuerpo) {
+    e.DignidadEcliptica = chart::DignidadEnSigno(punto, e.SignoEcliptico);
+    e.DignidadAscensional = chart::DignidadEnSigno(punto, e.SignoAscensional);
+  }
+  e.RegentesEclipticos = chart::RegentesDeSigno(e.SignoEcliptico);
   return e;
+}
+
+ExtremoEnMarco VistaEnMarco(const TDetExtremo& e, bool asc) {
+  if (asc) return {e.SignoAscensional, e.DignidadAscensional, e.RegidasAscensional, e.OcupadaAscensional};
+  return {e.SignoEcliptico, e.DignidadEcliptica, e.RegidasEcliptica, e.OcupadaEcliptica};
 }
 
 TDetVectorCortoArr ListaVectoresDePunto(const chart::TCartaData& c, int p, const chart::RecTolerancias& t) {
@@ -89,7 +99,7 @@ TDetVectorCortoArr ListaVectoresDePunto(const chart::TCartaData& c, int p, const
     const PosicionPunto b = PosicionEnMarco(c, i, false);
     if (!b.valida) continue;
     const VectorCercano v = VectorMasCercano(t, p, i, DistanciaPlegada(a.posicion, b.posicion));
-    if (v.encontrado) lista.push_back({i, v.aspecto, v.desviacion});
+    if (v.encontrado) lista.push_back({i, v.aspecto, v.desviacion, p});
   }
   return lista;  // built in point order
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/dignidades.h"
 #include "reports/tabla_vectores.h"
 
 namespace caelumetra::reports {
@@ -23,7 +24,19 @@ struct TDetExtremo {
   std::string RegidasAscensional;
   int OcupadaEcliptica = 0;         // CasaDePunto
   int OcupadaAscensional = 0;
+  int DignidadEcliptica = 0;        // DignidadEnSigno of a body in its sign of each frame; 0 for a cusp
+  int DignidadAscensional = 0;
+  chart::Regentes RegentesEclipticos;  // rulers of the ecliptic sign: what the point is dispositor of
 };
+
+// What an end shows in one frame: its sign, dignity, ruled and occupied houses.
+struct ExtremoEnMarco {
+  int signo = 0;
+  int dignidad = 0;
+  std::string regidas;
+  int ocupada = 0;
+};
+ExtremoEnMarco VistaEnMarco(const TDetExtremo& extremo, bool ascensional);
 TDetExtremo ExtremoDetalle(const chart::TCartaData& carta, int punto, const chart::RecTolerancias& orbes);
 
 struct BloqueDetalle {
@@ -42,6 +55,7 @@ struct TDetVectorCorto {
   int otro = 0;
   int aspecto = 0;
   Extended desviacion = 0;
+  int propio = 0;  // the point whose list holds the item, drawn before the kind
 };
 using TDetVectorCortoArr = std::vector<TDetVectorCorto>;
 

@@ -156,5 +156,54 @@ TEST(DetalleVector, CeldaDeLaTablaExplicadaEnAmbosMarcosYEnSinergia) {
   for (std::size_t i = 1; i < ds.listaA.size(); ++i) EXPECT_LT(ds.listaA[i - 1].otro, ds.listaA[i].otro);
 }
 
+// Dignities and rulers by the traditional table: Sun at home in Leo and in
+// exile in Aquarius, Moon exalted in Taurus, Jupiter fallen in Capricorn;
+// the rulership table of the system gives Virgo two rulers (Mercurio and
+// Fortuna), Scorpio one (Pluton) and Sagittarius two (Jupiter and Nodo).
+TEST(DetalleVector, DignidadYRegentesDeCadaExtremo) {
+  const double l[12] = {130, 45, 160, 200, 215, 290, 102, 330, 75, 135, 225, 350};
+  const double o[12] = {310, 45, 160, 200, 215, 290, 102, 330, 75, 135, 225, 350};
+  const chart::TCartaData c = pruebas::CartaAMano(l, o);
+  const chart::RecTolerancias t = pruebas::Orbes(3, 3, 2.5);
+  struct Caso {
+    int punto, dignidadEcliptica, dignidadAscensional, regentes, primero, segundo;
+  };
+  const Caso casos[] = {
+      {1, 1, 3, 1, 1, 0},    // Sol: Leo, Acuario by ascension
+      {2, 2, 2, 1, 4, 0},    // Luna en Tauro, which Venus rules
+      {3, 1, 1, 2, 3, 12},   // Mercurio en Virgo
+      {5, 2, 2, 1, 10, 0},   // Marte en Escorpio
+      {6, 4, 4, 1, 7, 0},    // Jupiter en Capricornio
+      {11, 0, 0, 1, 10, 0},  // Nodo en Escorpio: no dignity there
+      {21, 0, 0, 2, 6, 11},  // cusp 9 at 240: Sagitario; a cusp has no dignity
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.punto);
+    const TDetExtremo e = ExtremoDetalle(c, k.punto, t);
+    EXPECT_EQ(e.DignidadEcliptica, k.dignidadEcliptica);
+    EXPECT_EQ(e.DignidadAscensional, k.dignidadAscensional);
+    EXPECT_EQ(e.RegentesEclipticos.cantidad, k.regentes);
+    EXPECT_EQ(e.RegentesEclipticos.primero, k.primero);
+    EXPECT_EQ(e.RegentesEclipticos.segundo, k.segundo);
+  }
+
+  // Each frame shows its own sign, dignity and houses.
+  const TDetExtremo sol = ExtremoDetalle(c, 1, t);
+  const ExtremoEnMarco ecl = VistaEnMarco(sol, false);
+  const ExtremoEnMarco asc = VistaEnMarco(sol, true);
+  EXPECT_EQ(ecl.signo, 4);
+  EXPECT_EQ(asc.signo, 10);
+  EXPECT_EQ(ecl.dignidad, 1);
+  EXPECT_EQ(asc.dignidad, 3);
+  EXPECT_EQ(ecl.ocupada, 5);   // 130 in the house of the cusp at 120
+  EXPECT_EQ(asc.ocupada, 11);  // 310 in the house of the cusp at 300
+  EXPECT_EQ(ecl.regidas, sol.RegidasEcliptica);
+
+  // Every item of a point's list names that point as its own.
+  const TDetVectorCortoArr lista = ListaVectoresDePunto(c, 21, t);
+  ASSERT_FALSE(lista.empty());
+  for (const TDetVectorCorto& v : lista) EXPECT_EQ(v.propio, 21);
+}
+
 }  // namespace
 }  // namespace caelumetra::reports
