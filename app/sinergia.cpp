@@ -89,6 +89,13 @@ std::optional<const chart::TCartaData*> ControladorSinergia::CartaDeMarco(const 
   return b_ ? &b_->calculo.Natal : nullptr;
 }
 
+ControladorSinergia::RolLista ControladorSinergia::Rol(std::int32_t id, bool seleccionada) const {
+  if (!activa_) return RolLista::Normal;
+  if (b_ && b_->id == id) return RolLista::B;
+  if (id == idA_) return RolLista::A;
+  return seleccionada ? RolLista::Seleccionada : RolLista::Normal;
+}
+
 std::string ControladorSinergia::Pista(bool cartaCargada, bool bEnLista) const {
   if (!activa_) return "Sinergia: comparar dos cartas natales (2° A”B)";
   if (b_ && bEnLista) return "Sinergia: B = " + b_->nombre + " (Sinergia para salir)";

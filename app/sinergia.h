@@ -58,6 +58,10 @@ class ControladorSinergia {
   // not the comparison's (or synergy is off).
   std::optional<const chart::TCartaData*> CartaDeMarco(const timing::DatosMarcoRueda& marco) const;
 
+  // How the chart list shows a chart while the comparison is on.
+  enum class RolLista { Normal, A, B, Seleccionada };
+  RolLista Rol(std::int32_t id, bool seleccionada) const;
+
   // The hint of the "Sinergia" button; `bEnLista` says whether B's item is
   // in the list as it is filtered now.
   std::string Pista(bool cartaCargada, bool bEnLista) const;

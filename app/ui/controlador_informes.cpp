@@ -1,12 +1,11 @@
 #include "app/ui/controlador_informes.h"
 
 #include <QTabWidget>
+#include <tuple>
 
 #include "app/carta_activa.h"
 #include "app/sesion.h"
 #include "base/fecha_hora.h"
-#include "database/archivo_datos.h"
-#include "database/cartas.h"
 #include "database/lugares.h"
 #include "platform/texto.h"
 #include "platform/ui/dialogos.h"
@@ -18,8 +17,9 @@
 namespace caelumetra::app::ui {
 
 ControladorInformes::ControladorInformes(const TSesion& sesion, QTabWidget& vistas,
-                                         timing::ui::ListadoProgresiones& progresiones)
-    : sesion_(sesion), vistas_(vistas), progresiones_(progresiones), cuaderno_(new reports::ui::CuadernoInformes(&vistas)) {
+                                         timing::ui::ListadoProgresiones& progresiones, LugarTransito lugarTransito)
+    : sesion_(sesion), vistas_(vistas), progresiones_(progresiones), lugarTransito_(std::move(lugarTransito)),
+      cuaderno_(new reports::ui::CuadernoInformes(&vistas)) {
   vistas_.addTab(cuaderno_, "Informes");
 }
 
@@ -32,9 +32,13 @@ reports::DatosPersonaInforme ControladorInformes::Persona(bool transito) const {
   const database::TCarta& carta = activa.Carta();
   d.nombreVisible = sesion_.NombreActivo();
   d.nombre = std::string(platform::Recortar(carta.Nombre + " " + carta.Apellidos));
+  if (transito) {
+    if (lugarTransito_) std::tie(d.lugar, d.pais) = lugarTransito_();
+    return d;
+  }
   // The birth place's names, read from the data file as the report opens.
   database::TAgeLocationList lugares;
-  if (!transito && database::LoadPlaces(sesion_.ArchivoDatos(), lugares).ok) {
+  if (database::LoadPlaces(sesion_.ArchivoDatos(), lugares).ok) {
     for (int i = 0; i < lugares.Count(); ++i) {
       const database::TAgeLocation l = lugares.Get(i);
       if (l.LocID != carta.LocID) continue;
@@ -45,14 +49,17 @@ reports::DatosPersonaInforme ControladorInformes::Persona(bool transito) const {
   return d;
 }
 
-void ControladorInformes::Refrescar(int ruedaInterna, int ruedaExterna, const chart::FiltroVector& filtro) {
+void ControladorInformes::Refrescar(int ruedaInterna, int ruedaExterna, bool doble, const chart::FiltroVector& filtro,
+                                    const reports::ui::SinergiaInformes& sinergia) {
   reports::ui::EstadoInformes e;
   const CartaActiva& activa = sesion_.Activa();
   if (activa.Calculada()) {
     e.carta = activa.Natal();
     e.natal = activa.Natal();
   }
+  if (chart::CartaCalculada(activa.Transito())) e.transito = activa.Transito();
   e.persona = Persona(false);
+  e.personaTransito = Persona(true);
   e.orbes = sesion_.Tolerancias();
   const timing::DatosMarcoRueda& interna = timing::MarcoDeIndice(ruedaInterna);
   const timing::DatosMarcoRueda& externa = timing::MarcoDeIndice(ruedaExterna);
@@ -62,26 +69,16 @@ void ControladorInformes::Refrescar(int ruedaInterna, int ruedaExterna, const ch
   e.tipoB = static_cast<int>(externa.marco);
   e.tituloA = interna.leyenda;
   e.tituloB = externa.leyenda;
+  // In synergy the columns are named after the people they show.
+  if (sinergia.conB) {
+    e.tituloA = TituloSinergia(ruedaInterna, sinergia.nombreA, sinergia.nombreB).value_or(e.tituloA);
+    e.tituloB = TituloSinergia(ruedaExterna, sinergia.nombreA, sinergia.nombreB).value_or(e.tituloB);
+  }
   e.filtro = filtro;
   e.nombreCargado = e.persona.nombre;
-  OfrecerSinergia();
+  e.doble = doble;
+  e.sinergia = sinergia;
   cuaderno_->Refrescar(e);
-}
-
-void ControladorInformes::OfrecerSinergia() {
-  std::vector<database::EntradaListaCartas> cartas;
-  std::vector<std::pair<std::int32_t, std::string>> lista;
-  if (sesion_.ListarCartas("", cartas).ok) {
-    for (const auto& c : cartas) lista.emplace_back(c.Id, c.Nombre);
-  }
-  // Chart B is computed as the loaded chart is, without touching it.
-  cuaderno_->FijarCartasSinergia(lista, [archivo = sesion_.ArchivoDatos()](std::int32_t id) {
-    std::optional<chart::TCartaData> natal;
-    const database::LecturaDatos lectura = database::LeerArchivoDatos(archivo);
-    CartaActiva b(base::FechaHoraUniversalActual());
-    if (lectura.ok && b.Cargar(lectura.lineas, id).ok) natal = b.Natal();
-    return natal;
-  });
 }
 
 void ControladorInformes::Mostrar(reports::ui::CuadernoInformes::Pagina pagina) {

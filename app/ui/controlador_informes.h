@@ -4,7 +4,10 @@
 // menus, and prints the view shown (a report page or the progressions list).
 
 #include <QObject>
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "reports/ui/cuaderno_informes.h"
 
@@ -22,12 +25,18 @@ namespace caelumetra::app::ui {
 
 class ControladorInformes {
  public:
+  // The place and country names of the transit place, as the events panel
+  // shows them (empty when typed by hand).
+  using LugarTransito = std::function<std::pair<std::string, std::string>()>;
   // The notebook is added as a page of `vistas`.
-  ControladorInformes(const TSesion& sesion, QTabWidget& vistas, timing::ui::ListadoProgresiones& progresiones);
+  ControladorInformes(const TSesion& sesion, QTabWidget& vistas, timing::ui::ListadoProgresiones& progresiones,
+                      LugarTransito lugarTransito);
 
   reports::ui::CuadernoInformes* Cuaderno() const { return cuaderno_; }
-  // The charts of the wheels (list indices) and the display filter.
-  void Refrescar(int ruedaInterna, int ruedaExterna, const chart::FiltroVector& filtro);
+  // The charts of the wheels (list indices), single or double, the display
+  // filter and the synergy comparison.
+  void Refrescar(int ruedaInterna, int ruedaExterna, bool doble, const chart::FiltroVector& filtro,
+                 const reports::ui::SinergiaInformes& sinergia);
   void Mostrar(reports::ui::CuadernoInformes::Pagina pagina);
   // Prints the view `actual` when it is printable; false otherwise.
   bool Imprimir(QWidget* actual);
@@ -36,12 +45,11 @@ class ControladorInformes {
 
  private:
   reports::DatosPersonaInforme Persona(bool transito) const;
-  // The data file's charts as the vector table's synergy chart B.
-  void OfrecerSinergia();
 
   const TSesion& sesion_;
   QTabWidget& vistas_;
   timing::ui::ListadoProgresiones& progresiones_;
+  LugarTransito lugarTransito_;
   reports::ui::CuadernoInformes* cuaderno_;
 };
 

@@ -22,6 +22,7 @@
 #include "app/ui/controlador_entrada.h"
 #include "app/ui/controlador_informes.h"
 #include "app/ui/glue_asistente.h"
+#include "app/ui/glue_sinergia.h"
 #include "database/ui/servicios_lugar_programa.h"
 #include "app/ui/iconos_barra.h"
 #include "app/ui/pagina_cartas.h"
@@ -262,8 +263,13 @@ QWidget* TFormMain::CrearBarraBotones() {
   for (QAction* a : accionesExterna_) a->setVisible(false);
   for (const char* modo : {"sbsRuedaInt", "sbsRuedaDoble"}) botones_[modo]->setCheckable(true);
   botones_["sbsRuedaInt"]->setChecked(true);
-  connect(ruedaInterna_, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshViews);
-  connect(ruedaExterna_, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshViews);
+  // In synergy the other list follows to the same side of the comparison.
+  for (QComboBox* c : {ruedaInterna_, ruedaExterna_}) {
+    connect(c, &QComboBox::currentIndexChanged, this, [this, c] {
+      if (sinergia_ != nullptr) sinergia_->RuedaCambiada(c == ruedaInterna_);
+      RefreshViews();
+    });
+  }
   connect(intercambiar, &QToolButton::clicked, this, &TFormMain::IntercambiarRuedas);
   return barra;
 }
@@ -301,7 +307,10 @@ void TFormMain::CrearDocks() {
   }
   splitDockWidget(dockFiltro_, dockDatos_, Qt::Vertical);
 
-  connect(cartas_, &TCartasCrud::CartaActivada, this, [this](int id) { LoadActiveChart(id); });
+  // In synergy a double-click chooses chart B instead.
+  connect(cartas_, &TCartasCrud::CartaActivada, this, [this](int id) {
+    if (sinergia_ == nullptr || !sinergia_->ElegirDeLista(id)) LoadActiveChart(id);
+  });
   connect(cartas_->BotonBorrar(), &QPushButton::clicked, this, &TFormMain::EliminarCarta);
   connect(cartas_->BotonCrear(), &QPushButton::clicked, entrada_, &ControladorEntrada::CrearCarta);
   connect(cartas_->BotonModificar(), &QPushButton::clicked, entrada_, &ControladorEntrada::ModificarCarta);
@@ -328,13 +337,33 @@ void TFormMain::CrearVistas() {
   listados_->addTab(progresiones_->Vista(), "Listado de Progresiones");
   vistas_->addTab(listados_, "Listados");
   vistas_->addTab(paginaPosiciones, "Posiciones");
-  informes_ = std::make_unique<ControladorInformes>(sesion_, *vistas_, *progresiones_->Vista());
+  informes_ = std::make_unique<ControladorInformes>(sesion_, *vistas_, *progresiones_->Vista(), [this] {
+    // A place typed by hand ("*") has no names.
+    const database::ui::TSucesosPanel* panel = entrada_->Panel();
+    if (panel->Pais()->currentIndex() <= 0) return std::pair<std::string, std::string>{};
+    return std::pair{panel->Lugar()->currentText().toStdString(), panel->Pais()->currentText().toStdString()};
+  });
+  connect(informes_->Cuaderno(), &reports::ui::CuadernoInformes::DobleElegido, this, [this](bool doble) {
+    FijarRuedaDoble(doble);
+    RefreshViews();
+  });
+  TSinergiaHost host;
+  host.sesion = &sesion_;
+  host.cartas = cartas_;
+  host.ruedaInterna = ruedaInterna_;
+  host.ruedaExterna = ruedaExterna_;
+  host.cuaderno = informes_->Cuaderno();
+  host.fijarRuedaDoble = [this](bool doble) { FijarRuedaDoble(doble); };
+  host.refrescar = [this] { RefreshViews(); };
+  sinergia_ = new TSinergiaGlue(host, this);
   setCentralWidget(vistas_);
   connect(vistas_, &QTabWidget::currentChanged, this, &TFormMain::RefrescarListados);
   connect(listados_, &QTabWidget::currentChanged, this, &TFormMain::RefrescarListados);
 }
 
 timing::ui::ListadoProgresiones* TFormMain::Progresiones() const { return progresiones_->Vista(); }
+
+reports::ui::CuadernoInformes* TFormMain::Informes() const { return informes_->Cuaderno(); }
 
 QToolButton* TFormMain::Boton(const QString& nombre) const {
   const auto it = botones_.find(nombre);
@@ -358,6 +387,7 @@ void TFormMain::Avisar(const ResultadoSesion& r) {
 void TFormMain::RellenarCartas() {
   QString error;
   if (!cartas_->Rellenar(&error)) DialogosActuales().Aviso(this, kTitulo, error);
+  if (sinergia_ != nullptr) sinergia_->Actualizar();
 }
 
 void TFormMain::AbrirArchivo() {
@@ -489,12 +519,18 @@ void TFormMain::RefreshViews() {
   const bool natal = interna.carta == &timing::TCalculoCarta::Natal;
   if (natal && sesion_.Activa().Cargada()) tituloInterno += " | " + QTexto(sesion_.NombreActivo());
   tablaInterna_->Mostrar(tituloInterno, cartaInterna != nullptr ? *cartaInterna : vacia, interna.ascensional);
-  tablaExterna_->Mostrar(externa.leyenda, cartaExterna != nullptr ? *cartaExterna : vacia, externa.ascensional);
+  QString tituloExterno = externa.leyenda;
+  if (const ControladorSinergia& s = sesion_.Sinergia(); s.ConB() && sesion_.CartaDeMarco(externa) == &s.B()->calculo.Natal) {
+    tituloExterno += " | Sinergia B: " + QTexto(s.B()->nombre);
+  }
+  tablaExterna_->Mostrar(tituloExterno, cartaExterna != nullptr ? *cartaExterna : vacia, externa.ascensional);
   tablaExterna_->setVisible(rueda_doble_);
   rueda_->Mostrar(sesion_, ruedaInterna_->currentIndex(), ruedaExterna_->currentIndex(), rueda_doble_, filtro_->Filtro());
   ActualizarCuentaVectores();
   RefrescarListados();
-  informes_->Refrescar(ruedaInterna_->currentIndex(), ruedaExterna_->currentIndex(), filtro_->Filtro());
+  sinergia_->Actualizar();
+  informes_->Refrescar(ruedaInterna_->currentIndex(), ruedaExterna_->currentIndex(), rueda_doble_, filtro_->Filtro(),
+                       sinergia_->Estado(filtro_->Mascara(), filtro_->Filtro()));
 }
 
 void TFormMain::ActualizarCuentaVectores() {
@@ -502,27 +538,26 @@ void TFormMain::ActualizarCuentaVectores() {
   filtro_->MostrarCuenta(sesion_.ContarVectores(interna, filtro_->Mascara(), filtro_->Filtro()));
 }
 
-void TFormMain::MostrarModoRueda() {
+void TFormMain::FijarRuedaDoble(bool doble) {
+  rueda_doble_ = doble;
+  // The natal chart around itself shows nothing new: transits instead.
+  if (doble && ruedaExterna_->currentIndex() < 1) {
+    const QSignalBlocker b(ruedaExterna_);
+    ruedaExterna_->setCurrentIndex(static_cast<int>(timing::MarcoRueda::TransitoEcliptico));
+  }
   for (QAction* a : accionesExterna_) a->setVisible(rueda_doble_);
   botones_["sbsRuedaInt"]->setChecked(!rueda_doble_);
   botones_["sbsRuedaDoble"]->setChecked(rueda_doble_);
 }
 
 void TFormMain::RuedaSimple() {
-  rueda_doble_ = false;
-  MostrarModoRueda();
+  FijarRuedaDoble(false);
   vistas_->setCurrentWidget(paginaRueda_);
   RefreshViews();
 }
 
 void TFormMain::RuedaDoble() {
-  rueda_doble_ = true;
-  // The natal chart around itself shows nothing new: transits instead.
-  if (ruedaExterna_->currentIndex() < 1) {
-    const QSignalBlocker b(ruedaExterna_);
-    ruedaExterna_->setCurrentIndex(static_cast<int>(timing::MarcoRueda::TransitoEcliptico));
-  }
-  MostrarModoRueda();
+  FijarRuedaDoble(true);
   vistas_->setCurrentWidget(paginaRueda_);
   RefreshViews();
 }

@@ -21,6 +21,10 @@ class QLabel;
 class QTabWidget;
 class QToolButton;
 
+namespace caelumetra::reports::ui {
+class CuadernoInformes;
+}
+
 namespace caelumetra::timing::ui {
 class ControladorProgresiones;
 class ListadoProgresiones;
@@ -31,6 +35,7 @@ namespace caelumetra::app::ui {
 class ControladorEntrada;
 class ControladorInformes;
 class TAsistenteZKMainGlue;
+class TSinergiaGlue;
 class TCartasCrud;
 class TWheelViewGlue;
 class TTablaCarta;
@@ -78,6 +83,8 @@ class TFormMain : public QMainWindow {
   TWheelViewGlue* Rueda() const { return rueda_; }
   timing::ui::ListadoProgresiones* Progresiones() const;
   TAsistenteZKMainGlue* Asistente() const { return asistente_; }
+  TSinergiaGlue* Sinergia() const { return sinergia_; }
+  reports::ui::CuadernoInformes* Informes() const;
   const chart::RecTolerancias& Tolerancias() const { return sesion_.Tolerancias(); }
 
  public slots:
@@ -110,8 +117,8 @@ class TFormMain : public QMainWindow {
   void ActualizarLeyenda();
   void ActualizarCuentaVectores();
   void AjustarDatos();
-  // The tool bar as single or double mode shows it.
-  void MostrarModoRueda();
+  // Single or double wheel, and the tool bar as that mode shows it.
+  void FijarRuedaDoble(bool doble);
   // Brings a view of the listings notebook to the front and refreshes it.
   void MostrarListado(QWidget* listado);
   void RefrescarListados();
@@ -138,6 +145,7 @@ class TFormMain : public QMainWindow {
   std::map<QString, QToolButton*> botones_;
   std::vector<QAction*> accionesExterna_;
   TAsistenteZKMainGlue* asistente_ = nullptr;
+  TSinergiaGlue* sinergia_ = nullptr;
 };
 
 }  // namespace caelumetra::app::ui

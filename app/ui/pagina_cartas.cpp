@@ -20,6 +20,9 @@ TCartasCrud::TCartasCrud(const TSesion& sesion, QWidget* padre) : QWidget(padre)
   crear_ = new QPushButton("Crear Carta", this);
   modificar_ = new QPushButton("Modificar Carta", this);
   borrar_ = new QPushButton("Borrar Carta", this);
+  sinergia_ = new QPushButton("Sinergia", this);
+  sinergia_->setObjectName("sbsAstroSinergia");
+  sinergia_->setCheckable(true);
   busqueda_ = new QLineEdit(this);
   busqueda_->setObjectName("edtBuscar");
   cuenta_ = new QLabel("0", this);
@@ -34,6 +37,7 @@ TCartasCrud::TCartasCrud(const TSesion& sesion, QWidget* padre) : QWidget(padre)
   botones->addWidget(crear_, 0, 0);
   botones->addWidget(modificar_, 0, 1);
   botones->addWidget(borrar_, 1, 0);
+  botones->addWidget(sinergia_, 1, 1);
   auto* buscar = new QHBoxLayout;
   buscar->addWidget(new QLabel("Buscar:", this));
   buscar->addWidget(busqueda_);

@@ -41,6 +41,8 @@ class TCartasCrud : public QWidget {
   QPushButton* BotonCrear() const { return crear_; }
   QPushButton* BotonModificar() const { return modificar_; }
   QPushButton* BotonBorrar() const { return borrar_; }
+  // The toggle that compares the loaded chart with a second one.
+  QPushButton* BotonSinergia() const { return sinergia_; }
 
  signals:
   // Double-click or Enter on a chart of the list.
@@ -57,6 +59,7 @@ class TCartasCrud : public QWidget {
   QPushButton* crear_;
   QPushButton* modificar_;
   QPushButton* borrar_;
+  QPushButton* sinergia_;
 };
 
 }  // namespace caelumetra::app::ui

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "base/angulos.h"
-#include "base/formato_angulos.h"
 #include "chart/colores.h"
 #include "chart/nombres.h"
 #include "platform/texto.h"
@@ -23,6 +22,7 @@
 #include "reports/ui/celda_informe.h"
 #include "reports/ui/documentos_informe.h"
 #include "reports/ui/glifos_informe.h"
+#include "reports/ui/rejilla_detalle_vector.h"
 #include "reports/ui/ventana_impresion.h"
 #include "chart/ui/color_bgr.h"
 
@@ -100,6 +100,7 @@ CuadernoInformes::CuadernoInformes(QWidget* padre) : QTabWidget(padre) {
   addTab(ConTitulo(tablas_[kRegencias], tituloRegencias_, ascensional_), "Regencias y Ocupancias");
   addTab(CrearPaginaVectores(), "Tabla de Vectores");
   addTab(CrearPaginaEfemerides(), "Efemerides");
+  setCornerWidget(CrearFecha(), Qt::TopRightCorner);
   const QDate hoy = QDate::currentDate();
   FijarMes(hoy.month(), QString::number(hoy.year()));
 }
@@ -164,28 +165,17 @@ QWidget* CuadernoInformes::CrearPaginaVectores() {
   for (const OrbeFiltro& o : kOrbes) filtroOrbe_->addItem(o.texto);
   cuentaVectores_ = new QLabel(barra);
   cuentaVectores_->setObjectName("lblVectoresCount");
-  sinergiaB_ = new QComboBox(barra);
-  sinergiaB_->setObjectName("cbSinergiaB");
-  sinergiaB_->setToolTip("Sinergia: carta B del archivo de datos");
-  sinergiaB_->addItem("(Sin sinergia)", -1);
-  modoSinergia_ = new QComboBox(barra);
-  modoSinergia_->setObjectName("pnlSinergiaOrbe");
-  modoSinergia_->addItems({"Vectores eclipticos", "Vectores ascensionales", "Orbe 02° 00' 00\""});
-  modoSinergia_->setVisible(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{simple_, doble_, filtroOrbe_, new QLabel("Sinergia:", barra),
-                                                    sinergiaB_, modoSinergia_, cuentaVectores_}) {
+  cuentaCruzados_ = new QLabel(barra);
+  cuentaCruzados_->setObjectName("lblVectoresCruzados");
+  for (QWidget* w : std::initializer_list<QWidget*>{simple_, doble_, filtroOrbe_, CrearPanelSinergia(barra),
+                                                    cuentaCruzados_, cuentaVectores_}) {
     fila->addWidget(w);
   }
   connect(doble_, &QRadioButton::toggled, this, [this] { LlenarVectores(); });
+  connect(simple_, &QRadioButton::clicked, this, [this] { emit DobleElegido(false); });
+  connect(doble_, &QRadioButton::clicked, this, [this] { emit DobleElegido(true); });
   connect(filtroOrbe_, &QComboBox::currentIndexChanged, this, [this] { LlenarVectores(); });
-  connect(sinergiaB_, &QComboBox::currentIndexChanged, this, [this] { ElegirSinergia(); });
-  connect(modoSinergia_, &QComboBox::currentIndexChanged, this, [this] { LlenarVectores(); });
-  detalle_ = new QLabel(this);
-  detalle_->setObjectName("sgDetAspLat");
-  detalle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  detalle_->setTextFormat(Qt::RichText);
-  detalle_->setMinimumWidth(220);
-  detalle_->setFrameShape(QFrame::Box);
+  detalle_ = new RejillaDetalleVector(this);
   auto* cuerpo = new QWidget(this);
   auto* lado = new QHBoxLayout(cuerpo);
   lado->setContentsMargins(0, 0, 0, 0);
@@ -194,6 +184,59 @@ QWidget* CuadernoInformes::CrearPaginaVectores() {
   connect(tablas_[kVectores], &QTableWidget::cellClicked, this,
           [this](int fila, int columna) { SeleccionarVector(fila, columna); });
   return ConTitulo(cuerpo, tituloVectores_, barra);
+}
+
+QWidget* CuadernoInformes::CrearPanelSinergia(QWidget* padre) {
+  panelSinergia_ = new QWidget(padre);
+  panelSinergia_->setObjectName("pnlSinergiaOrbe");
+  auto* fila = new QHBoxLayout(panelSinergia_);
+  fila->setContentsMargins(0, 0, 0, 0);
+  const char* nombres[3] = {"rbSinergiaVectEcl", "rbSinergiaVectAsc", "rbSinergiaOrbe2"};
+  const char* textos[3] = {"Vectores eclipticos", "Vectores ascensionales", "Orbe 02° 00' 00\""};
+  for (int k = 0; k < 3; ++k) {
+    sinergiaModo_[k] = new QRadioButton(textos[k], panelSinergia_);
+    sinergiaModo_[k]->setObjectName(nombres[k]);
+    fila->addWidget(sinergiaModo_[k]);
+    connect(sinergiaModo_[k], &QRadioButton::clicked, this, [this] {
+      LlenarVectores();
+      emit ModoSinergiaElegido();
+    });
+  }
+  sinergiaModo_[0]->setChecked(true);
+  panelSinergia_->setVisible(false);
+  return panelSinergia_;
+}
+
+QWidget* CuadernoInformes::CrearFecha() {
+  auto* panel = new QWidget(this);
+  auto* fila = new QHBoxLayout(panel);
+  fila->setContentsMargins(0, 0, 4, 0);
+  auto* natal = new QRadioButton("Fecha Natal", panel);
+  natal->setObjectName("rbFechaNat");
+  natal->setChecked(true);
+  fechaSuceso_ = new QRadioButton("Fecha Suceso", panel);
+  fechaSuceso_->setObjectName("rbFechaEve");
+  fechaSuceso_->setToolTip("Speculum, dispositores y regencias de la carta de transito del suceso");
+  fila->addWidget(natal);
+  fila->addWidget(fechaSuceso_);
+  connect(fechaSuceso_, &QRadioButton::toggled, this, [this] {
+    LlenarSpeculum();
+    LlenarDispositores();
+    LlenarRegencias();
+  });
+  return panel;
+}
+
+const std::optional<chart::TCartaData>& CuadernoInformes::CartaMostrada() const {
+  return fechaSuceso_->isChecked() ? estado_.transito : estado_.carta;
+}
+
+const DatosPersonaInforme& CuadernoInformes::PersonaMostrada() const {
+  return fechaSuceso_->isChecked() ? estado_.personaTransito : estado_.persona;
+}
+
+float CuadernoInformes::FiltroOrbe() const {
+  return entradaVectores_.doble ? kOrbes[std::max(0, filtroOrbe_->currentIndex())].orbe : kSinFiltroOrbe;
 }
 
 QWidget* CuadernoInformes::CrearPaginaEfemerides() {
@@ -231,6 +274,12 @@ void CuadernoInformes::MostrarPagina(Pagina p) { setCurrentIndex(p); }
 void CuadernoInformes::Refrescar(const EstadoInformes& estado) {
   estado_ = estado;
   estado_.persona.carta = estado_.carta ? &*estado_.carta : nullptr;
+  estado_.personaTransito.carta = estado_.transito ? &*estado_.transito : nullptr;
+  estado_.personaTransito.transito = true;
+  if (estado_.doble && *estado_.doble != doble_->isChecked()) {
+    const QSignalBlocker bloqueo(doble_);
+    (*estado_.doble ? doble_ : simple_)->setChecked(true);
+  }
   LlenarSpeculum();
   LlenarDispositores();
   LlenarRegencias();
@@ -238,12 +287,13 @@ void CuadernoInformes::Refrescar(const EstadoInformes& estado) {
   LlenarEfemerides();
 }
 
-std::optional<TReportPersonHeader> CuadernoInformes::Encabezado() const { return ConstruirEncabezado(estado_.persona); }
+std::optional<TReportPersonHeader> CuadernoInformes::Encabezado() const { return ConstruirEncabezado(PersonaMostrada()); }
 
 void CuadernoInformes::LlenarSpeculum() {
   QTableWidget& t = *tablas_[kSpeculum];
-  tituloSpeculum_->setText(Q(TituloSpeculum(estado_.persona.nombreVisible)));
-  const TablaSpeculum s = estado_.carta ? ContenidoSpeculum(*estado_.carta) : TablaSpeculum{};
+  tituloSpeculum_->setText(Q(TituloSpeculum(PersonaMostrada().nombreVisible)));
+  const auto& carta = CartaMostrada();
+  const TablaSpeculum s = carta ? ContenidoSpeculum(*carta) : TablaSpeculum{};
   for (int k = 0; k < 4; ++k) bloques_[k]->setText(s.bloques[0].empty() ? QString() : Q(s.bloques[k]).replace("\r\n", "\n"));
   if (!s.completa) return;  // an incomplete chart leaves the grid as it was
   QStringList titulos;
@@ -264,13 +314,14 @@ void CuadernoInformes::LlenarSpeculum() {
 }
 
 void CuadernoInformes::LlenarDispositores() {
-  const std::string nombre(platform::Recortar(estado_.persona.nombreVisible));
+  const std::string nombre(platform::Recortar(PersonaMostrada().nombreVisible));
   tituloDispositores_->setText(nombre.empty() ? "Dispositores" : Q("Dispositores | " + nombre));
   tituloControl_->setText(nombre.empty() ? "Control por Dispositores" : Q("Control por Dispositores | " + nombre));
-  if (!estado_.carta || !chart::CartaCalculada(*estado_.carta)) return;
+  const auto& carta = CartaMostrada();
+  if (!carta || !chart::CartaCalculada(*carta)) return;
   QTableWidget& t = *tablas_[kDispositores];
   PrepararRejilla(t, 12, {"Planeta", "Signo", "Grado en signo", "Dispositor"}, {60, 56, 120, 80});
-  for (const TFilaDisp& f : FilasDispositores(*estado_.carta)) {
+  for (const TFilaDisp& f : FilasDispositores(*carta)) {
     if (!f.Lleno) continue;
     const int r = f.Cuerpo - 1;
     FijarCelda(t, r, 0, Cuerpo(f.Cuerpo));
@@ -284,7 +335,7 @@ void CuadernoInformes::LlenarDispositores() {
   }
 
   QTableWidget& c = *tablas_[kControl];
-  const std::vector<TFilaComp> filas = FilasControlDispositores(*estado_.carta, estado_.orbes);
+  const std::vector<TFilaComp> filas = FilasControlDispositores(*carta, estado_.orbes);
   PrepararRejilla(c, std::max<int>(1, static_cast<int>(filas.size())),
                   {"Carta Ecliptica", "", "", "", "", "Carta Ascensional", "", "", ""},
                   {150, 40, 150, 60, 30, 150, 40, 150, 60});
@@ -320,10 +371,11 @@ void CuadernoInformes::LlenarDispositores() {
 }
 
 void CuadernoInformes::LlenarRegencias() {
-  const std::string nombre(platform::Recortar(estado_.persona.nombreVisible));
+  const std::string nombre(platform::Recortar(PersonaMostrada().nombreVisible));
   tituloRegencias_->setText(nombre.empty() ? "Regencias y Ocupancias" : Q("Regencias y Ocupancias | " + nombre));
-  if (!estado_.carta) return;
-  const TablaRegencias r = ContenidoRegencias(*estado_.carta, estado_.orbes, ascensional_->isChecked());
+  const auto& carta = CartaMostrada();
+  if (!carta) return;
+  const TablaRegencias r = ContenidoRegencias(*carta, estado_.orbes, ascensional_->isChecked());
   if (!r.completa) return;
   QTableWidget& t = *tablas_[kRegencias];
   QStringList titulos;
@@ -375,22 +427,28 @@ void CuadernoInformes::LlenarVectores() {
   entradaVectores_.doble = doble_->isChecked();
   entradaVectores_.orbes = estado_.orbes;
   entradaVectores_.filtro = estado_.filtro;
-  if (cartaSinergia_) {
-    // The loaded natal chart against the chosen one, in a double table.
-    entradaVectores_.B = &*cartaSinergia_;
-    entradaVectores_.doble = true;
-    entradaVectores_.sinergia = static_cast<reports::ModoSinergia>(std::max(0, modoSinergia_->currentIndex()));
-    // The synergy radios take the place of the movement orb filter.
+  const SinergiaInformes& sinergia = estado_.sinergia;
+  if (sinergia.conB) {
+    int modo = 0;
+    while (modo < 2 && !sinergiaModo_[modo]->isChecked()) ++modo;
+    entradaVectores_.sinergia = static_cast<reports::ModoSinergia>(modo);
+  }
+  panelSinergia_->setVisible(sinergia.activa);
+  panelSinergia_->setEnabled(sinergia.conB);
+  // The synergy radios take the place of the movement orb filter.
+  filtroOrbe_->setVisible(entradaVectores_.doble && !sinergia.activa);
+  if (sinergia.activa) {
     const QSignalBlocker bloqueo(filtroOrbe_);
     filtroOrbe_->setCurrentIndex(0);
   }
-  simple_->setEnabled(!cartaSinergia_);
-  doble_->setEnabled(!cartaSinergia_);
-  filtroOrbe_->setVisible(entradaVectores_.doble && !cartaSinergia_);
   if (!CartaCompletaTabla(entradaVectores_.A)) return;  // the table stays as it was
   vectores_ = ConstruirTablaVectores(entradaVectores_);
-  const float filtro = entradaVectores_.doble ? kOrbes[std::max(0, filtroOrbe_->currentIndex())].orbe : kSinFiltroOrbe;
-  cuentaVectores_->setText(QString("Vectores: %1").arg(ContarVectoresTabla(vectores_, filtro)));
+  const float filtro = FiltroOrbe();
+  const int cuenta = ContarVectoresTabla(vectores_, filtro);
+  cuentaCruzados_->setText(QString("Vectores: %1").arg(cuenta));
+  cuentaCruzados_->setVisible(sinergia.conB);
+  cuentaVectores_->setText(sinergia.conB ? QString("A: %1  B: %2").arg(sinergia.cuentaA).arg(sinergia.cuentaB)
+                                         : QString("Vectores: %1").arg(cuenta));
   QTableWidget& t = *tablas_[kVectores];
   QStringList titulos{""};
   std::vector<int> anchos{30};
@@ -401,7 +459,7 @@ void CuadernoInformes::LlenarVectores() {
   titulos << "" << Q(estado_.tituloA);
   anchos.insert(anchos.end(), {30, 130});
   if (entradaVectores_.doble) {
-    titulos << Q(cartaSinergia_ ? tituloSinergia_ : estado_.tituloB);
+    titulos << Q(estado_.tituloB);
     anchos.push_back(130);
   }
   t.setUpdatesEnabled(false);
@@ -445,33 +503,17 @@ void CuadernoInformes::SeleccionarVector(int fila, int columna) {
 }
 
 void CuadernoInformes::MostrarDetalle() {
+  const bool sinergia = estado_.sinergia.conB && entradaVectores_.doble;
   if (filaVector_ < 0 || !vectores_.valida) {
-    detalle_->setText("<b>Natal Ecliptico</b><br><br><b>Natal Ascensional</b><br><br><b>Movimiento Planetario</b>");
+    detalle_->Limpiar(sinergia ? std::array<std::string, 3>{"Sinergia", estado_.sinergia.nombreA, estado_.sinergia.nombreB}
+                               : std::array<std::string, 3>{"Natal Ecliptico", "Natal Ascensional",
+                                                            "Movimiento Planetario"});
     return;
   }
-  EntradaDetalle en{&entradaVectores_, estado_.natal ? &*estado_.natal : entradaVectores_.A, {}, {},
-                    entradaVectores_.doble ? kOrbes[std::max(0, filtroOrbe_->currentIndex())].orbe : kSinFiltroOrbe};
-  const DetalleVector d = CalcularDetalle(vectores_, en, filaVector_, columnaVector_);
-  auto punto = [](const TDetExtremo& e) {
-    return e.EsCuerpo ? Q(chart::NombreCuerpo(e.Punto)) : QString("C%1").arg(e.Punto - 12);
-  };
-  auto bloque = [&](const BloqueDetalle& b) -> QString {
-    if (!b.mostrar) return "<i>-</i>";
-    const QString asc1 = b.ascensional1 ? Q(b.extremo1.RegidasAscensional) : Q(b.extremo1.RegidasEcliptica);
-    const int ocupa1 = b.ascensional1 ? b.extremo1.OcupadaAscensional : b.extremo1.OcupadaEcliptica;
-    const QString asc2 = b.ascensional2 ? Q(b.extremo2.RegidasAscensional) : Q(b.extremo2.RegidasEcliptica);
-    const int ocupa2 = b.ascensional2 ? b.extremo2.OcupadaAscensional : b.extremo2.OcupadaEcliptica;
-    return QString("<span style='color:%1'>%2 %3 %4</span><br>%5<br>- %6<br>%7 Rige : %8 / Ocupa : %9<br>"
-                   "%10 Rige : %11 / Ocupa : %12")
-        .arg(ColorVector(b.aspecto).name(), punto(b.extremo2), Q(std::to_string(15 * b.aspecto) + "°"),
-             punto(b.extremo1), Q(b.separacion), Q(base::FormatoGrados(b.desviacion)), punto(b.extremo2), asc2)
-        .arg(ocupa2)
-        .arg(punto(b.extremo1), asc1)
-        .arg(ocupa1);
-  };
-  detalle_->setText("<b>" + Q(d.titulos[0]) + "</b><br>" + bloque(d.ecliptico) + "<br><br><b>" + Q(d.titulos[1]) +
-                    "</b><br>" + bloque(d.ascensional) + "<br><br><b>" + Q(d.titulos[2]) + "</b><br>" +
-                    bloque(d.movimiento));
+  EntradaDetalle en{&entradaVectores_, estado_.natal ? &*estado_.natal : entradaVectores_.A,
+                    sinergia ? estado_.sinergia.nombreA : std::string(),
+                    sinergia ? estado_.sinergia.nombreB : std::string(), FiltroOrbe()};
+  detalle_->Mostrar(CalcularDetalle(vectores_, en, filaVector_, columnaVector_));
 }
 
 TEfemeridesPrintInfo CuadernoInformes::MesActual() const {
@@ -536,7 +578,8 @@ std::optional<DocumentoInforme> CuadernoInformes::DocumentoActual(QString& mensa
   const auto encabezado = Encabezado();
   switch (currentIndex()) {
     case kSpeculum: {
-      const TablaSpeculum s = estado_.carta ? ContenidoSpeculum(*estado_.carta) : TablaSpeculum{};
+      const auto& carta = CartaMostrada();
+      const TablaSpeculum s = carta ? ContenidoSpeculum(*carta) : TablaSpeculum{};
       if (!encabezado || s.bloques[0].empty()) break;
       return DocumentoSpeculum({*encabezado, s});
     }
@@ -547,10 +590,11 @@ std::optional<DocumentoInforme> CuadernoInformes::DocumentoActual(QString& mensa
         return std::nullopt;
       }
       return DocumentoDispositores(
-          {*encabezado, FilasDispositores(*estado_.carta), FilasControlDispositores(*estado_.carta, estado_.orbes)});
+          {*encabezado, FilasDispositores(*CartaMostrada()), FilasControlDispositores(*CartaMostrada(), estado_.orbes)});
     case kRegencias: {
+      const auto& carta = CartaMostrada();
       const TablaRegencias r =
-          estado_.carta ? ContenidoRegencias(*estado_.carta, estado_.orbes, ascensional_->isChecked()) : TablaRegencias{};
+          carta ? ContenidoRegencias(*carta, estado_.orbes, ascensional_->isChecked()) : TablaRegencias{};
       if (!encabezado || !r.completa) {
         mensaje = "No hay datos de Regencias para imprimir.";
         return std::nullopt;
@@ -562,9 +606,8 @@ std::optional<DocumentoInforme> CuadernoInformes::DocumentoActual(QString& mensa
         mensaje = "No hay datos de la Tabla de Vectores para imprimir.";
         return std::nullopt;
       }
-      const float filtro = entradaVectores_.doble ? kOrbes[std::max(0, filtroOrbe_->currentIndex())].orbe : kSinFiltroOrbe;
-      return DocumentoVectores({*encabezado, tituloVectores_->text().toStdString(), estado_.tituloA,
-                                cartaSinergia_ ? tituloSinergia_ : estado_.tituloB, vectores_, filtro});
+      return DocumentoVectores({*encabezado, tituloVectores_->text().toStdString(), estado_.tituloA, estado_.tituloB,
+                                vectores_, FiltroOrbe()});
     }
     case kEfemerides: {
       const TEfemeridesPrintInfo info = MesActual();
@@ -589,35 +632,6 @@ void CuadernoInformes::Imprimir() {
     return;
   }
   MostrarInforme(*documento, this);
-}
-
-void CuadernoInformes::FijarCartasSinergia(const std::vector<std::pair<std::int32_t, std::string>>& cartas,
-                                           CalculadorCarta calcular) {
-  calcularSinergia_ = std::move(calcular);
-  const int elegida = sinergiaB_->currentData().toInt();
-  {
-    const QSignalBlocker bloqueo(sinergiaB_);
-    sinergiaB_->clear();
-    sinergiaB_->addItem("(Sin sinergia)", -1);
-    for (const auto& [id, nombre] : cartas) sinergiaB_->addItem(Q(nombre), id);
-    sinergiaB_->setCurrentIndex(std::max(0, sinergiaB_->findData(elegida)));
-  }
-  if (sinergiaB_->currentIndex() == 0 && cartaSinergia_) ElegirSinergia();
-}
-
-void CuadernoInformes::ElegirSinergia() {
-  cartaSinergia_.reset();
-  const int id = sinergiaB_->currentData().toInt();
-  if (id >= 0 && calcularSinergia_) {
-    cartaSinergia_ = calcularSinergia_(id);
-    if (!cartaSinergia_) {
-      const QSignalBlocker bloqueo(sinergiaB_);
-      sinergiaB_->setCurrentIndex(0);
-    }
-  }
-  tituloSinergia_ = cartaSinergia_ ? sinergiaB_->currentText().toStdString() : std::string();
-  modoSinergia_->setVisible(cartaSinergia_.has_value());
-  LlenarVectores();
 }
 
 }  // namespace caelumetra::reports::ui

@@ -5,12 +5,8 @@
 // and printable through the print window.
 
 #include <QTabWidget>
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "reports/detalle_vector.h"
 #include "reports/efemerides_mes.h"
@@ -26,10 +22,24 @@ class QTableWidget;
 
 namespace caelumetra::reports::ui {
 
+class RejillaDetalleVector;
+
+// The comparison of the loaded chart (A) with a second natal chart (B).
+struct SinergiaInformes {
+  bool activa = false;  // its radios take the place of the movement orb filter
+  bool conB = false;    // B chosen: the double table compares A and B as the radios say
+  std::string nombreA;  // titles of the detail grid
+  std::string nombreB;
+  int cuentaA = 0;      // vectors of each chart in its own frame that the filter shows
+  int cuentaB = 0;
+};
+
 // What the pages show: the charts and settings of the main window.
 struct EstadoInformes {
-  std::optional<chart::TCartaData> carta;  // speculum, dispositors, rulerships (natal, or transit with "Fecha Suceso")
-  DatosPersonaInforme persona;             // header texts (its chart pointer is set by the notebook)
+  std::optional<chart::TCartaData> carta;     // speculum, dispositors, rulerships: the natal chart
+  std::optional<chart::TCartaData> transito;  // ... or this one with "Fecha Suceso"
+  DatosPersonaInforme persona;                // header texts of each (their chart pointer is set by the notebook)
+  DatosPersonaInforme personaTransito;
   chart::RecTolerancias orbes;
   // The vector table: the wheels' charts and kinds.
   std::optional<chart::TCartaData> cartaA;
@@ -41,6 +51,8 @@ struct EstadoInformes {
   std::string tituloB;
   chart::FiltroVector filtro{};
   std::string nombreCargado;  // "Tabla de vectores | " + name
+  std::optional<bool> doble;  // the wheel's double mode ("Doble"); nullopt leaves the page's choice
+  SinergiaInformes sinergia;
 };
 
 class CuadernoInformes : public QTabWidget {
@@ -66,20 +78,28 @@ class CuadernoInformes : public QTabWidget {
   QLabel* TituloEfemerides() const { return tituloEfemerides_; }
   QLineEdit* AnioEfemerides() const { return anio_; }
   QComboBox* MesEfemerides() const { return mes_; }
-  QLabel* Detalle() const { return detalle_; }
+  RejillaDetalleVector* Detalle() const { return detalle_; }
   QRadioButton* Doble() const { return doble_; }
   const TablaVectores& Vectores() const { return vectores_; }
   // The vector table's selection, as a click on (row, column) would.
   void SeleccionarVector(int fila, int columna);
 
-  // Synergy: the data file's charts (id, display name) offered as chart B
-  // of the vector table, and how the natal chart of one is computed
-  // (nullopt when it cannot be). The chosen chart stays chosen while its id
-  // is still listed.
-  using CalculadorCarta = std::function<std::optional<chart::TCartaData>(std::int32_t id)>;
-  void FijarCartasSinergia(const std::vector<std::pair<std::int32_t, std::string>>& cartas, CalculadorCarta calcular);
-  QComboBox* SinergiaB() const { return sinergiaB_; }
-  QComboBox* ModoSinergia() const { return modoSinergia_; }
+  // "Fecha Suceso": the speculum, dispositor and rulership pages show the
+  // transit chart instead of the natal one.
+  QRadioButton* FechaSuceso() const { return fechaSuceso_; }
+  // The synergy radios (vector page): ecliptic, ascensional, 2° orb.
+  QRadioButton* SinergiaEcliptica() const { return sinergiaModo_[0]; }
+  QRadioButton* SinergiaAscensional() const { return sinergiaModo_[1]; }
+  QRadioButton* SinergiaOrbe2() const { return sinergiaModo_[2]; }
+  QWidget* PanelSinergia() const { return panelSinergia_; }
+  QLabel* CuentaVectores() const { return cuentaVectores_; }
+  QLabel* CuentaCruzados() const { return cuentaCruzados_; }
+
+ signals:
+  // The user chose "Simple" or "Doble" on the vector page.
+  void DobleElegido(bool doble);
+  // The user clicked a synergy radio (the table is already refilled).
+  void ModoSinergiaElegido();
 
  private:
   QWidget* CrearPaginaSpeculum();
@@ -92,7 +112,12 @@ class CuadernoInformes : public QTabWidget {
   void LlenarVectores();
   void LlenarEfemerides();
   void MostrarDetalle();
-  void ElegirSinergia();
+  QWidget* CrearPanelSinergia(QWidget* padre);
+  QWidget* CrearFecha();
+  // The chart and header of the speculum, dispositor and rulership pages.
+  const std::optional<chart::TCartaData>& CartaMostrada() const;
+  const DatosPersonaInforme& PersonaMostrada() const;
+  float FiltroOrbe() const;
   std::optional<TReportPersonHeader> Encabezado() const;
   TEfemeridesPrintInfo MesActual() const;
 
@@ -108,17 +133,16 @@ class CuadernoInformes : public QTabWidget {
   QLabel* tituloControl_ = nullptr;
   QLabel* tituloRegencias_ = nullptr;
   QCheckBox* ascensional_ = nullptr;
+  QRadioButton* fechaSuceso_ = nullptr;
   QLabel* tituloVectores_ = nullptr;
   QLabel* cuentaVectores_ = nullptr;
+  QLabel* cuentaCruzados_ = nullptr;
   QRadioButton* simple_ = nullptr;
   QRadioButton* doble_ = nullptr;
   QComboBox* filtroOrbe_ = nullptr;
-  QLabel* detalle_ = nullptr;
-  QComboBox* sinergiaB_ = nullptr;
-  QComboBox* modoSinergia_ = nullptr;
-  CalculadorCarta calcularSinergia_;
-  std::optional<chart::TCartaData> cartaSinergia_;
-  std::string tituloSinergia_;
+  RejillaDetalleVector* detalle_ = nullptr;
+  QWidget* panelSinergia_ = nullptr;
+  QRadioButton* sinergiaModo_[3] = {};
   QLabel* tituloEfemerides_ = nullptr;
   QComboBox* mes_ = nullptr;
   QLineEdit* anio_ = nullptr;

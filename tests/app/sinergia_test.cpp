@@ -69,6 +69,12 @@ TEST_F(Sinergia, LasRuedasDeTransitoMuestranB) {
                        static_cast<double>(esperada.Planetas[cuerpo].Longitud));
     }
   }
+  using Rol = ControladorSinergia::RolLista;
+  const ControladorSinergia& s = sesion.Sinergia();
+  EXPECT_EQ(s.Rol(kOtra, true), Rol::B);
+  EXPECT_EQ(s.Rol(kEinstein, true), Rol::A);
+  EXPECT_EQ(s.Rol(2, true), Rol::Seleccionada);
+  EXPECT_EQ(s.Rol(2, false), Rol::Normal);
   const std::string nombreB = sesion.Sinergia().B()->nombre;
   EXPECT_FALSE(nombreB.empty());
   EXPECT_EQ(sesion.Sinergia().Pista(true, true), "Sinergia: B = " + nombreB + " (Sinergia para salir)");
@@ -87,6 +93,7 @@ TEST_F(Sinergia, LasRuedasDeTransitoMuestranB) {
 
   // Leaving gives the transit frames back their transit chart.
   sesion.TerminarSinergia();
+  EXPECT_EQ(s.Rol(kOtra, false), Rol::Normal);
   ASSERT_NE(Marco(2), nullptr);
   EXPECT_DOUBLE_EQ(static_cast<double>(Marco(2)->Planetas[1].Longitud),
                    static_cast<double>(transito->Planetas[1].Longitud));

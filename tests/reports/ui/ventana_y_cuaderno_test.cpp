@@ -17,6 +17,7 @@
 
 #include "chart/tipos_vector.h"
 #include "reports/ui/cuaderno_informes.h"
+#include "reports/ui/rejilla_detalle_vector.h"
 #include "reports/ui/documentos_informe.h"
 #include "reports/ui/ventana_impresion.h"
 #include "tests/comun/carpeta_temporal.h"
@@ -166,7 +167,10 @@ TEST(CuadernoInformes, PaginasDelCuadernoConCapturas) {
   int columna = primerVector();
   ASSERT_GT(columna, 0);
   cuaderno.SeleccionarVector(0, columna);
-  EXPECT_TRUE(cuaderno.Detalle()->text().contains("Rige :")) << cuaderno.Detalle()->text().toStdString();
+  const DetalleVector& natal = cuaderno.Detalle()->Detalle();
+  EXPECT_TRUE(natal.ecliptico.mostrar);
+  EXPECT_EQ(natal.ecliptico.extremo1.Punto, 1);
+  EXPECT_EQ(natal.ecliptico.extremo2.Punto, columna);
   const char* nombres[] = {"speculum", "dispositores", "control_dispositores", "regencias", "tabla_vectores", "efemerides"};
   for (int p = CuadernoInformes::kSpeculum; p <= CuadernoInformes::kEfemerides; ++p) {
     cuaderno.MostrarPagina(static_cast<CuadernoInformes::Pagina>(p));
@@ -179,8 +183,9 @@ TEST(CuadernoInformes, PaginasDelCuadernoConCapturas) {
   columna = primerVector();
   ASSERT_GT(columna, 0);
   cuaderno.SeleccionarVector(0, columna);
-  const QString detalle = cuaderno.Detalle()->text();
-  EXPECT_GT(detalle.indexOf("Rige :", detalle.indexOf("Movimiento Planetario")), 0) << detalle.toStdString();
+  const DetalleVector& doble = cuaderno.Detalle()->Detalle();
+  EXPECT_EQ(doble.titulos[2], "Movimiento Planetario");
+  EXPECT_TRUE(doble.movimiento.mostrar);
   Captura(cuaderno, "cuaderno_tabla_vectores_doble");
 
   // One report page as the PDF shows it.
