@@ -76,15 +76,25 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
   const timing::MarcoRueda me = timing::MarcoDeIndice(std::max(0, externa)).marco;
   // The transit frames are at the transit's place, whose names the session
   // does not hold: their coordinates say where.
+  const CartaSinergia* b = sesion.Sinergia().Activa() ? sesion.Sinergia().B() : nullptr;
   const auto contexto = [&](timing::MarcoRueda marco) {
     const bool transito = marco == timing::MarcoRueda::TransitoEcliptico ||
                           marco == timing::MarcoRueda::TransitoAscensional;
+    // In synergy the transit frames show B's birth, at B's place.
+    if (transito && b != nullptr) {
+      const auto natal = marco == timing::MarcoRueda::TransitoEcliptico ? timing::MarcoRueda::NatalEcliptica
+                                                                         : timing::MarcoRueda::NatalAscensional;
+      return wheel::ContextoDeMarco(b->calculo, natal, b->nombre, b->lugar, b->pais);
+    }
     return wheel::ContextoDeMarco(c, marco, nombre, transito ? std::string() : lugar,
                                   transito ? std::string() : pais);
   };
   const wheel::ContenidoPanelLateral izquierda = wheel::ContenidoIzquierdo(contexto(mi));
   std::optional<wheel::ContenidoPanelExterior> derecha;
   if (doble) derecha = wheel::ContenidoDerecho(contexto(me));
+  if (derecha && b != nullptr && sesion.CartaDeMarco(timing::MarcoDeIndice(std::max(0, externa))) == &b->calculo.Natal) {
+    derecha->encabezado.titulo = "Sinergia";
+  }
   vista_->FijarPanel(
       [this, izquierda, derecha](QPainter& p, const QRectF& lienzo) {
         // The colours and glyphs as the settings are now, dialog included.
