@@ -57,7 +57,9 @@ ResultadoDispositor BuscarPorDispositor(const chart::TCartaData& c, const chart:
   const Extended pb = c.Planetas[b].AscensionOblicua;
   const Extended pe = PosicionAscensional(c, esCuspide2 ? 1 : 0, e);
   auto intentar = [&](int h, Extended otro, int t1, int n1, int t2, int n2) {
-    if (!EsCuerpo(h) || r.encontrado) return;
+    // A dispositor that is the other end itself would pair that point with
+    // itself: no vector, the next dispositor is tried.
+    if (!EsCuerpo(h) || r.encontrado || (t1 == t2 && n1 == n2)) return;
     const Extended ph = c.Planetas[h].AscensionOblicua;
     Extended desviacion = 0;
     if (!Entre(ph, pb, pe)) return;

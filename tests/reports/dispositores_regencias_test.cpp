@@ -108,6 +108,28 @@ TEST(ControlPorDispositores, CartaRealSinFilasRepetidas) {
   }
 }
 
+// When end 2 rules end 1's sign (Einstein's Neptune rules his Pisces Sun),
+// that dispositor would "stand in" for end 1 and face itself: no point is
+// in aspect with itself, so the search goes on to the other dispositors.
+TEST(ControlPorDispositores, UnPuntoNuncaFormaVectorConsigoMismo) {
+  const chart::TCartaData c = pruebas::CartaCalculada(1879, 3, 14, 10, 50, 48.4, -9.99);
+  const chart::RecTolerancias orbes = chart::ToleranciasPorDefecto();
+  int encontrados = 0;
+  for (int b = 1; b <= 12; ++b) {
+    for (int e = 1; e <= 24; ++e) {
+      if (e == b) continue;
+      const bool cuspide = e > 12;
+      for (int k = 0; k < chart::kNumAspectos; ++k) {
+        const ResultadoDispositor r = BuscarPorDispositor(c, orbes, k, b, cuspide, cuspide ? e - 12 : e);
+        if (!r.encontrado) continue;
+        ++encontrados;
+        EXPECT_FALSE(r.tipo1 == r.tipo2 && r.numero1 == r.numero2) << b << "-" << e << " " << k;
+      }
+    }
+  }
+  EXPECT_GT(encontrados, 0);
+}
+
 TEST(Regencias, FilasDeCuerposYCasasEnAmbosMarcos) {
   const TablaRegencias e = ContenidoRegencias(Carta(), pruebas::Orbes(3, 3, 2.5), false);
   ASSERT_TRUE(e.completa);
