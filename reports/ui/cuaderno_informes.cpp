@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QLineEdit>
@@ -491,6 +492,7 @@ void CuadernoInformes::LlenarVectores() {
     if (entradaVectores_.doble) FijarCelda(t, f - 1, 27, posicion(vectores_.puntosB[f]));
   }
   t.setUpdatesEnabled(true);
+  MarcarSeleccion();
   MostrarDetalle();
 }
 
@@ -499,7 +501,27 @@ void CuadernoInformes::SeleccionarVector(int fila, int columna) {
   const bool dentro = fila >= 0 && fila < kNumPuntosTabla && columna >= 1 && columna <= kNumPuntosTabla;
   filaVector_ = dentro ? fila + 1 : -1;
   columnaVector_ = dentro ? columna : -1;
+  MarcarSeleccion();
   MostrarDetalle();
+}
+
+void CuadernoInformes::MarcarSeleccion() {
+  // The chosen cell and the positions of its two points: in a double table
+  // the row point of A and the column point of B, in a simple one both
+  // points of A.
+  QTableWidget& t = *tablas_[kVectores];
+  QItemSelection marcadas;
+  auto marcar = [&](int fila, int columna) {
+    if (fila < 0 || fila >= t.rowCount() || columna >= t.columnCount()) return;
+    const QModelIndex i = t.model()->index(fila, columna);
+    marcadas.select(i, i);
+  };
+  if (filaVector_ > 0) {
+    marcar(filaVector_ - 1, columnaVector_);
+    marcar(filaVector_ - 1, 26);
+    marcar(columnaVector_ - 1, entradaVectores_.doble ? 27 : 26);
+  }
+  t.selectionModel()->select(marcadas, QItemSelectionModel::ClearAndSelect);
 }
 
 void CuadernoInformes::MostrarDetalle() {

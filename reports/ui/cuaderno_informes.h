@@ -112,6 +112,7 @@ class CuadernoInformes : public QTabWidget {
   void LlenarVectores();
   void LlenarEfemerides();
   void MostrarDetalle();
+  void MarcarSeleccion();
   QWidget* CrearPanelSinergia(QWidget* padre);
   QWidget* CrearFecha();
   // The chart and header of the speculum, dispositor and rulership pages.

@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -29,6 +31,7 @@ namespace {
 
 void Captura(QWidget& w, const QString& nombre) {
   QDir().mkpath(CAELUMETRA_CAPTURAS);
+  QCoreApplication::processEvents();  // the page's controls laid out as shown
   w.grab().save(QString(CAELUMETRA_CAPTURAS) + "/" + nombre + ".png");
 }
 
@@ -167,6 +170,13 @@ TEST(CuadernoInformes, PaginasDelCuadernoConCapturas) {
   int columna = primerVector();
   ASSERT_GT(columna, 0);
   cuaderno.SeleccionarVector(0, columna);
+  // The cell and the positions of both its points stand out.
+  const QItemSelectionModel& marcadas = *cuaderno.Tabla(CuadernoInformes::kVectores)->selectionModel();
+  const QAbstractItemModel& modelo = *cuaderno.Tabla(CuadernoInformes::kVectores)->model();
+  EXPECT_EQ(marcadas.selectedIndexes().size(), 3);
+  for (auto [fila, col] : {std::pair{0, columna}, std::pair{0, 26}, std::pair{columna - 1, 26}}) {
+    EXPECT_TRUE(marcadas.isSelected(modelo.index(fila, col))) << fila << "," << col;
+  }
   const DetalleVector& natal = cuaderno.Detalle()->Detalle();
   EXPECT_TRUE(natal.ecliptico.mostrar);
   EXPECT_EQ(natal.ecliptico.extremo1.Punto, 1);
