@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,7 +30,7 @@ std::string Reemplazar(std::string texto, const std::string& marca, const std::s
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Servir(int argc, char** argv) {
   using namespace caelumetra::pruebas;
   QCoreApplication aplicacion(argc, argv);
   std::filesystem::path raiz;
@@ -81,4 +83,16 @@ int main(int argc, char** argv) {
     std::cerr << "servidor_prueba: " << e.what() << '\n';
     return 2;
   }
+}
+
+int main(int argc, char** argv) {
+  const int codigo = Servir(argc, argv);
+  // The servers are closed and their threads joined. libcrypto's own exit
+  // handler, run after the TLS server's thread has ended, now and then frees
+  // that thread's state a second time (AddressSanitizer aborts on it), so the
+  // helper leaves without running the exit handlers.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(codigo);
 }

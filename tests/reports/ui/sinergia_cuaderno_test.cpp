@@ -152,6 +152,9 @@ TEST_F(SinergiaCuaderno, FechaSucesoMuestraLaCartaDeTransito) {
   cuaderno.FechaSuceso()->setChecked(true);
   EXPECT_EQ(celda(CuadernoInformes::kSpeculum, 0, 1), solSuceso);
   EXPECT_NE(celda(CuadernoInformes::kDispositores, 0, 2), dispositorNatal);
+  cuaderno.MostrarPagina(CuadernoInformes::kSpeculum);
+  QCoreApplication::processEvents();
+  cuaderno.grab().save(CAELUMETRA_CAPTURAS "/cuaderno_fecha_suceso.png");
   // Without a transit chart there is nothing to print.
   estado.transito.reset();
   cuaderno.Refrescar(estado);
