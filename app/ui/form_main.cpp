@@ -510,6 +510,8 @@ void TFormMain::MostrarListado(QWidget* listado) {
 }
 
 void TFormMain::RefreshViews() {
+  // First, so that a comparison the session ended leaves the single wheel.
+  sinergia_->Actualizar();
   const timing::DatosMarcoRueda& interna = timing::MarcoDeIndice(ruedaInterna_->currentIndex());
   const timing::DatosMarcoRueda& externa = timing::MarcoDeIndice(ruedaExterna_->currentIndex());
   const chart::TCartaData vacia;
@@ -528,7 +530,6 @@ void TFormMain::RefreshViews() {
   rueda_->Mostrar(sesion_, ruedaInterna_->currentIndex(), ruedaExterna_->currentIndex(), rueda_doble_, filtro_->Filtro());
   ActualizarCuentaVectores();
   RefrescarListados();
-  sinergia_->Actualizar();
   informes_->Refrescar(ruedaInterna_->currentIndex(), ruedaExterna_->currentIndex(), rueda_doble_, filtro_->Filtro(),
                        sinergia_->Estado(filtro_->Mascara(), filtro_->Filtro()));
 }

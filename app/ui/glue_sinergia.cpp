@@ -85,7 +85,6 @@ void TSinergiaGlue::Alternar() {
     RuedaCambiada(true);
   } else {
     sesion.TerminarSinergia();
-    host_.fijarRuedaDoble(false);
     host_.cuaderno->SinergiaEcliptica()->setChecked(true);
     SeleccionarEnLista(sesion.Activa().Cargada() ? sesion.Activa().Carta().Id : -1);
   }
@@ -155,6 +154,8 @@ void TSinergiaGlue::ModoElegido() {
 void TSinergiaGlue::Actualizar() {
   const TSesion& sesion = *host_.sesion;
   const ControladorSinergia& s = sesion.Sinergia();
+  if (activa_ && !s.Activa()) host_.fijarRuedaDoble(false);
+  activa_ = s.Activa();
   QPushButton* boton = host_.cartas->BotonSinergia();
   boton->setChecked(s.Activa());
   boton->setStyleSheet(s.Activa() ? "color: rgb(0, 0, 128);" : QString());

@@ -43,7 +43,9 @@ class TSinergiaGlue : public QObject {
   // A wheel list changed (`interna` says which): the other follows to the
   // same side of the comparison. Nothing while it is off.
   void RuedaCambiada(bool interna);
-  // The button, its hint and the list as the session's comparison is now.
+  // The button, its hint and the list as the session's comparison is now;
+  // a comparison the session ended (its A deleted, another data file)
+  // turns the double wheel off as leaving it by the button does.
   void Actualizar();
   // What the report notebook shows of the comparison (the counts need the
   // filter's aspect mask and flags).
@@ -58,6 +60,7 @@ class TSinergiaGlue : public QObject {
 
   TSinergiaHost host_;
   bool sincronizando_ = false;
+  bool activa_ = false;  // as last shown
 };
 
 }  // namespace caelumetra::app::ui

@@ -1,6 +1,7 @@
 // Civil time to universal time across the days the Julian and Gregorian
 // numberings disagree on, checked against libswe's calendar conversions.
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ struct Caso {
   base::InstanteCivil civil;
   double zona;
 };
+
+// Readable test names instead of the case's raw bytes (padding included).
+void PrintTo(const Caso& c, std::ostream* os) {
+  *os << c.civil.anio << "-" << c.civil.mes << "-" << c.civil.dia << " " << c.civil.hora << ":" << c.civil.minuto
+      << " zona " << c.zona;
+}
 
 class UniversalDeCivilTabla : public ::testing::TestWithParam<Caso> {};
 

@@ -121,6 +121,16 @@ TEST(SinergiaVentana, AContraBDesdeElListado) {
   // A double-click loads charts again.
   emit cartas.CartaActivada(kObama);
   EXPECT_EQ(v.Activa().Carta().Id, kObama);
+
+  // Deleting A ends the comparison, and the double wheel with it.
+  boton.click();
+  ASSERT_TRUE(v.Rueda()->Vista()->Doble());
+  cartas.Seleccionar(kObama);
+  dialogos.respuestas.push_back(true);
+  v.EliminarCarta();
+  EXPECT_FALSE(v.Sesion().Sinergia().Activa());
+  EXPECT_FALSE(boton.isChecked());
+  EXPECT_FALSE(v.Rueda()->Vista()->Doble());
 }
 
 }  // namespace
