@@ -73,9 +73,9 @@ class TSesion {
   // charts are those of the wheel frames while it is on; it ends when
   // another data file is opened or when A leaves the data file.
   const ControladorSinergia& Sinergia() const { return sinergia_; }
-  ResultadoSesion IniciarSinergia() { return Resultado(sinergia_.Iniciar(activa_)); }
+  ResultadoSesion IniciarSinergia() { return sinergia_.Iniciar(activa_); }
   void TerminarSinergia() { sinergia_.Terminar(); }
-  ResultadoSesion ElegirSinergiaB(std::int32_t id) { return Resultado(sinergia_.ElegirB(archivoDatos_, id)); }
+  ResultadoSesion ElegirSinergiaB(std::int32_t id) { return sinergia_.ElegirB(archivoDatos_, id); }
 
   // The chart a wheel frame shows now (nullptr when none).
   const chart::TCartaData* CartaDeMarco(const timing::DatosMarcoRueda& marco) const;
@@ -95,7 +95,6 @@ class TSesion {
 
  private:
   void RecordarArchivo(const std::filesystem::path& archivo);
-  static ResultadoSesion Resultado(const ResultadoSinergia& r) { return {r.ok, r.mensaje}; }
 
   std::filesystem::path archivoDatos_;
   CartaActiva activa_;

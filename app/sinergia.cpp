@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "app/carta_activa.h"
 #include "chart/calculo_carta.h"
 #include "database/archivo_datos.h"
 #include "database/cargar_carta.h"
@@ -52,7 +51,7 @@ std::optional<CartaSinergia> CalcularB(const std::filesystem::path& archivo, std
 
 }  // namespace
 
-ResultadoSinergia ControladorSinergia::Iniciar(const CartaActiva& activa) {
+ResultadoCartaActiva ControladorSinergia::Iniciar(const CartaActiva& activa) {
   if (!activa.Cargada() || !activa.Calculada() || !chart::CartaCalculada(activa.Natal())) return {false, kSinA};
   activa_ = true;
   idA_ = activa.Carta().Id;
@@ -65,7 +64,7 @@ void ControladorSinergia::Terminar() {
   b_.reset();
 }
 
-ResultadoSinergia ControladorSinergia::ElegirB(const std::filesystem::path& archivo, std::int32_t id) {
+ResultadoCartaActiva ControladorSinergia::ElegirB(const std::filesystem::path& archivo, std::int32_t id) {
   if (!activa_) return {false, {}};
   if (id == idA_) return {false, kMismaA};
   std::optional<CartaSinergia> b = CalcularB(archivo, id);

@@ -10,18 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "app/carta_activa.h"
 #include "chart/registros_carta.h"
 #include "timing/conjunto_calculo.h"
 #include "timing/marcos_rueda.h"
 
 namespace caelumetra::app {
 
-class CartaActiva;
-
-struct ResultadoSinergia {
-  bool ok = false;
-  std::string mensaje;  // Spanish text to show when !ok
-};
 
 // Chart B as read and computed from the data file.
 struct CartaSinergia {
@@ -41,11 +36,11 @@ class ControladorSinergia {
 
   // Starts the comparison with the loaded chart as A; it needs a chart
   // loaded and its natal chart computed.
-  ResultadoSinergia Iniciar(const CartaActiva& activa);
+  ResultadoCartaActiva Iniciar(const CartaActiva& activa);
   void Terminar();
   // Reads chart `id` of the data file and computes it as B. A's own chart,
   // or one that cannot be computed, leaves the previous B.
-  ResultadoSinergia ElegirB(const std::filesystem::path& archivo, std::int32_t id);
+  ResultadoCartaActiva ElegirB(const std::filesystem::path& archivo, std::int32_t id);
 
   // The main window loaded another chart: it becomes A, and B goes when it
   // is that same chart.
