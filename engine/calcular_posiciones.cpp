@@ -1,6 +1,8 @@
 #include "engine/calcular_posiciones.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "base/angulos.h"
@@ -12,8 +14,6 @@
 
 namespace caelumetra::engine {
 namespace {
-
-
 
 Extended Siglos(Extended jd) { return (jd - 2451545.0L) / 36525.0L; }
 
@@ -79,7 +79,73 @@ ResultadoPosiciones PosicionesJPL(const MotorElegido& motor, PosicionesCuerpos& 
   return r;
 }
 
+// One body from the file, aberrated as PosicionesJPL does it (the Sun with
+// its own longitude, the planets and Pluto with the aberrated Sun).
+PosicionCuerpo PosicionJPLDe(const MotorElegido& motor, int cuerpo, Extended jd) {
+  PosicionCuerpo p;
+  if (cuerpo == kNodo) {
+    p.Longitud = NodoMedio(jd, NutacionLongitud(jd, motor));
+    p.Latitud = kLatitudNodo;
+    p.Retrogrado = 1;
+    return p;
+  }
+  const PosicionEclipticaJPL e = motor.lector->PosicionAparente(cuerpo - 1, jd);
+  p.Longitud = e.longitud;
+  p.Latitud = e.latitud;
+  p.Distancia = e.distancia;
+  if (cuerpo == kLuna) return p;
+  const Extended t = Siglos(jd);
+  if (cuerpo == kSol) {
+    Aberrar(p, t, p.Longitud);
+    return p;
+  }
+  PosicionCuerpo sol;
+  const PosicionEclipticaJPL s = motor.lector->PosicionAparente(kSol - 1, jd);
+  sol.Longitud = s.longitud;
+  sol.Latitud = s.latitud;
+  Aberrar(sol, t, sol.Longitud);
+  Aberrar(p, t, sol.Longitud);
+  return p;
+}
+
+std::optional<PosicionCuerpo> PosicionConMotor(SesionEfemerides& sesion, const MotorElegido& motor, int cuerpo,
+                                               Extended jd) {
+  if (motor.EsJPL()) return PosicionJPLDe(motor, cuerpo, jd);
+  return PosicionAnaliticaDe(sesion.Series(), cuerpo, jd);
+}
+
 }  // namespace
+
+PosicionDeUnCuerpo PosicionAparenteDe(SesionEfemerides& sesion, int cuerpo, Extended jd, bool conEcuatoriales) {
+  PosicionDeUnCuerpo r;
+  if (cuerpo < kSol || cuerpo > kNodo || !std::isfinite(jd)) return r;
+  MotorElegido motor = sesion.MotorPara(jd);
+  std::optional<PosicionCuerpo> p;
+  try {
+    p = PosicionConMotor(sesion, motor, cuerpo, jd);
+  } catch (const std::runtime_error&) {
+    // As for a whole chart: the damaged file is dropped from this session
+    // and the analytical theories serve.
+    sesion.Descartar(motor.lector);
+    motor = MotorElegido{};
+    p = PosicionConMotor(sesion, motor, cuerpo, jd);
+  }
+  r.motor = motor.Nombre();
+  if (!p || !std::isfinite(p->Longitud) || !std::isfinite(p->Latitud)) return r;
+  if (conEcuatoriales) {
+    const Ecuatoriales q = EclipticaAEcuador(Oblicuidad(jd, motor), p->Latitud, p->Longitud);
+    p->AscensionRecta = q.ascensionRecta;
+    p->Declinacion = q.declinacion;
+  }
+  r.ok = true;
+  r.posicion = *p;
+  return r;
+}
+
+Extended LongitudAparenteDe(SesionEfemerides& sesion, int cuerpo, Extended jd) {
+  const PosicionDeUnCuerpo p = PosicionAparenteDe(sesion, cuerpo, jd, false);
+  return p.ok ? p.posicion.Longitud : std::numeric_limits<Extended>::quiet_NaN();
+}
 
 const char* MotorPara(Extended jd) { return SesionDelHilo().MotorPara(jd).Nombre(); }
 

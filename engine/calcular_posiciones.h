@@ -33,4 +33,30 @@ ResultadoPosiciones CalcularPosiciones(PosicionesCuerpos& cuerpos, Extended obli
 bool PosicionesGeometricasYAparentes(PosicionesCuerpos& geometricas, PosicionesCuerpos& aparentes,
                                      Extended& longitudNodo, Extended jd);
 
+// One body at one instant, for the searches: the angle they follow is a
+// function of time evaluated for the moving body alone, not a whole chart.
+struct PosicionDeUnCuerpo {
+  bool ok = false;            // false: no position (Pluto outside its tables, a NaN instant)
+  PosicionCuerpo posicion;    // the retrograde flag is not computed (the node's is 1)
+  const char* motor = "";     // "JPL" or "VSOP87", as a chart at the instant would say
+};
+
+// PosicionAparenteDe — the apparent geocentric place of body `cuerpo`
+// (kSol..kNodo) at `jd` (Julian day, TT).
+// Given:     sesion           the calling thread's ephemeris session
+//            conEcuatoriales  also the right ascension and declination, with
+//                             the true obliquity of the same ephemeris
+// Returned:  the same longitude, latitude and distance (and equatorial
+//            coordinates) that CalcularPosiciones gives that body at `jd`,
+//            from the same choice of ephemeris (MotorPara); the series
+//            cache may move the last digits (below 1e-9°), nothing more.
+// Notes:  1) A file that fails is dropped from the session and the
+//            analytical theories answer, as for a chart; never throws.
+//         2) Reads and fills only `sesion`'s caches: one session per thread.
+PosicionDeUnCuerpo PosicionAparenteDe(SesionEfemerides& sesion, int cuerpo, Extended jd, bool conEcuatoriales = false);
+
+// The longitude alone, NaN where PosicionAparenteDe gives no position: the
+// form the root finders of base/raices_angulares.h take.
+Extended LongitudAparenteDe(SesionEfemerides& sesion, int cuerpo, Extended jd);
+
 }  // namespace caelumetra::engine

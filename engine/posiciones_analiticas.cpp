@@ -198,6 +198,36 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, Posicion
   return resultado;
 }
 
+std::optional<PosicionCuerpo> PosicionAnaliticaDe(FuenteVSOP87& fuente, int cuerpo, Extended jd) {
+  const Extended nutacion = NutacionSimple(jd).longitud;
+  PosicionCuerpo p;
+  if (cuerpo == kLuna) {
+    const PosicionLunar luna = PosicionLuna(jd, nutacion);
+    Guardar(p, luna.longitud, luna.latitud, luna.distancia);
+    return p;
+  }
+  if (cuerpo == kNodo) {
+    Guardar(p, NodoMedio(jd, nutacion), kLatitudNodo, 0);
+    p.Retrogrado = 1;
+    return p;
+  }
+  if (cuerpo < kSol || cuerpo > kPluton) return std::nullopt;
+  const Sol sol = CalcularSol(fuente, jd, nutacion);
+  if (cuerpo == kSol) {
+    Guardar(p, sol.longitudAparente, sol.latitud, sol.radio);
+    return p;
+  }
+  if (cuerpo == kPluton) {
+    const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol);
+    if (!pluton) return std::nullopt;
+    Guardar(p, pluton->longitud, pluton->latitud, pluton->distancia);
+    return p;
+  }
+  const Posicion planeta = CalcularPlaneta(fuente, cuerpo, jd, sol);
+  Guardar(p, planeta.longitud, planeta.latitud, planeta.distancia);
+  return p;
+}
+
 ResultadoPosiciones PosicionesAnaliticas(PosicionesCuerpos& cuerpos, Extended oblicuidad, Extended jd,
                                          double /*fechaEfemerides*/) {
   return PosicionesAnaliticasConFuente(CacheSeriesVSOP87(), cuerpos, oblicuidad, jd);

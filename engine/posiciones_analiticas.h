@@ -6,6 +6,7 @@
 // abridged ELP-2000/82 of Meeus for the Moon, Pluto from its JPL-fitted
 // representations (pluton.h).
 
+#include <optional>
 #include <vector>
 
 #include "base/extended.h"
@@ -40,5 +41,12 @@ ResultadoPosiciones PosicionesAnaliticas(PosicionesCuerpos& cuerpos, Extended ob
 // cache above; the tests compare it with the direct evaluation).
 ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, PosicionesCuerpos& cuerpos,
                                                   Extended oblicuidad, Extended jd);
+
+// One body of the above (1..11), ecliptic coordinates only: the same
+// longitude, latitude and distance as the whole set gives it at `jd` (TT),
+// without the other bodies, the equatorial coordinates or the retrograde
+// test (the node is marked retrograde as always). Nothing for Pluto outside
+// its tables or an index outside 1..11.
+std::optional<PosicionCuerpo> PosicionAnaliticaDe(FuenteVSOP87& fuente, int cuerpo, Extended jd);
 
 }  // namespace caelumetra::engine
