@@ -133,6 +133,7 @@ TListadoProgresiones ContenidoListadoProgresiones(const TCalculoCarta& calculo, 
     c = &propio;
   }
   r.Informacion = InformacionProgresiones(*c);
+  r.SinDirecciones = MotivoSinDirecciones(*c).value_or(std::string());
   for (int columna = 1; columna <= kColumnasProgresiones; ++columna) {
     if (columna == kRadixTranscurrido && !mostrarRadixTranscurrido) continue;
     LlenarColumna(CartaDeColumna(*c, columna), columna, r.Celdas);
