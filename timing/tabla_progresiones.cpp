@@ -124,7 +124,12 @@ TListadoProgresiones ContenidoListadoProgresiones(const TCalculoCarta& calculo, 
                                                   bool mostrarRadixTranscurrido) {
   TListadoProgresiones r;
   r.Titulo = TituloListadoProgresiones(nombre);
-  if (!chart::CartaCalculada(calculo.Natal) || !FechaValida(calculo.MomentoTransito)) return r;
+  if (!chart::CartaCalculada(calculo.Natal)) return r;
+  if (!FechaValida(calculo.MomentoTransito)) {
+    // An empty list that says why.
+    r.SinDirecciones = MotivoSinDirecciones(calculo).value_or(std::string());
+    return r;
+  }
   TCalculoCarta propio;
   const TCalculoCarta* c = &calculo;
   if (!DireccionesPresentes(calculo)) {

@@ -153,7 +153,10 @@ void ListadoProgresiones::VolcarCeldas() {
   }
   titulo_->setText(QString::fromStdString(contenido_.Titulo));
   QString informacion = QString::fromStdString(contenido_.Informacion).replace("\r\n", "\n");
-  if (!contenido_.SinDirecciones.empty()) informacion += "\n" + QString::fromStdString(contenido_.SinDirecciones);
+  if (!contenido_.SinDirecciones.empty()) {
+    if (!informacion.isEmpty()) informacion += "\n";
+    informacion += QString::fromStdString(contenido_.SinDirecciones);
+  }
   informacion_->setText(informacion);
   tabla_->resizeColumnsToContents();
   tabla_->viewport()->update();
