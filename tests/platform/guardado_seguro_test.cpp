@@ -17,6 +17,7 @@
 #include "tests/comun/carpeta_temporal.h"
 
 #ifndef _WIN32
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -308,6 +309,47 @@ TEST(GuardadoSeguro, ElSiguienteQueBloqueaBorraLasCopiasDeUnGuardadoMatado) {
   EXPECT_EQ(carpeta.Leer("datos.clm"), "nuevo");
   EXPECT_EQ(carpeta.Leer(reciente), "copia completa");
   EXPECT_EQ(ArchivosDe(carpeta.Ruta()), esperados);
+}
+
+// The same with a real writer killed in the middle of its save: the file is
+// one whole version, and the next holder of the lock clears the copy left.
+TEST(GuardadoSeguro, UnGuardadoMatadoNoDejaSuCopiaAlSiguiente) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta.Escribir("datos.clm", "antes");
+  const std::string grande(64 << 20, 'x');
+  const auto copias = [&] {
+    std::vector<std::string> nombres;
+    for (const std::string& n : ArchivosDe(carpeta.Ruta())) {
+      if (EsNombreUnicoDe(n, "datos.clm")) nombres.push_back(n);
+    }
+    return nombres;
+  };
+  // A save may end before it is seen: a few tries until one is killed
+  // with its copy on the disk.
+  bool matado = false;
+  for (int intento = 0; intento < 5 && !matado; ++intento) {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+      const BloqueoArchivo bloqueo(ruta);
+      ::_exit(EscribirArchivoAtomico(ruta, grande).ok ? 0 : 1);
+    }
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (copias().empty() && std::chrono::steady_clock::now() < limite) {
+    }
+    ::kill(hijo, SIGKILL);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    matado = WIFSIGNALED(estado) && !copias().empty();
+  }
+  ASSERT_TRUE(matado);
+  const std::string contenido = carpeta.Leer("datos.clm");
+  EXPECT_TRUE(contenido == "antes" || contenido == grande) << contenido.size();
+  {
+    const BloqueoArchivo bloqueo(ruta);
+    ASSERT_TRUE(bloqueo.Tomado());
+    EXPECT_TRUE(copias().empty());
+  }
+  EXPECT_EQ(ArchivosDe(carpeta.Ruta()), std::vector<std::string>{"datos.clm"});
 }
 
 }  // namespace
