@@ -53,6 +53,8 @@ std::string MotivoRed(QNetworkReply::NetworkError error) {
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
       return "la red no esta disponible";
+    case QNetworkReply::SslHandshakeFailedError:
+      return "no se pudo negociar la conexion cifrada";
     case QNetworkReply::TooManyRedirectsError:
       return "el servidor redirige demasiadas veces";
     case QNetworkReply::ProxyConnectionRefusedError:
