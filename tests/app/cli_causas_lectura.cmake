@@ -5,12 +5,13 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/../comun/cli_prueba.cmake)
 
-# The program itself serves as a binary file; a text without data lines is
-# no data file either.
+# A tar archive (zero bytes in its headers) is a binary file; a text
+# without data lines is no data file either.
 file(WRITE ${CARPETA}/notas.clm "Lista de la compra\nPan\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${CARPETA}/binario.clm notas.clm WORKING_DIRECTORY ${CARPETA})
 set(causas
   "${CARPETA}/no_existe.clm|1|El archivo de datos no existe: ${CARPETA}/no_existe.clm\\."
-  "${CLI}|1|El archivo ${CLI} no es un archivo de datos: contiene bytes binarios\\."
+  "${CARPETA}/binario.clm|1|El archivo ${CARPETA}/binario.clm no es un archivo de datos: contiene bytes binarios\\."
   "${CARPETA}/notas.clm|1|El archivo ${CARPETA}/notas.clm no es un archivo de datos: "
   "${MUESTRA}|999|No existe la carta con id 999 en el archivo de datos\\.")
 set(ordenes "carta" "direcciones --objetivo-ut 2000-01-01T00:00:00" "prompt" "informe speculum" "archivo carta")

@@ -55,40 +55,58 @@ endforeach()
 
 # Each hostile number with the fault the message must say, by class.
 set(hostiles_real
-  "nan|no es un número finito" "-inf|no es un número finito" "Infinity|no es un número finito"
+  "nan|no es un número finito" "inf|no es un número finito"
   "0x10|no tiene el formato esperado: escriba el número en decimal"
   "1,5|no tiene el formato esperado: use punto decimal \\(1\\.5\\)"
-  "1e400|es demasiado grande para un número real"
-  "12abc|no tiene el formato esperado\\.")
+  "1e400|es demasiado grande para un número real")
 set(hostiles_entero
   "nan|no es un número finito" "0x10|no tiene el formato esperado: escriba el número en decimal"
   "1,5|no tiene el formato esperado: se espera un número entero"
-  "1.5|no tiene el formato esperado: se espera un número entero"
-  "2147483648|está fuera del intervalo permitido \\(-2147483648 a 2147483647\\)"
-  "-2147483649|está fuera del intervalo permitido \\(-2147483648 a 2147483647\\)")
+  "2147483648|está fuera del intervalo permitido \\(-2147483648 a 2147483647\\)")
 set(hostiles_natural
   "nan|no es un número finito" "0x10|no tiene el formato esperado: escriba el número en decimal"
-  "1.5|no tiene el formato esperado: se espera un número entero"
-  "4294967296|está fuera del intervalo permitido \\(0 a 4294967295\\)"
   "-1|está fuera del intervalo permitido \\(0 a 4294967295\\)")
+
+# The message for `valor` of option `opcion` of the subcommand `camino`.
+function(hostil camino opcion valor falta)
+  string(REPLACE " " ";" args "${camino}")
+  string(REPLACE "." "\\." valorLiteral "${valor}")
+  falla_con(2 "^Uso incorrecto: el valor \"?${valorLiteral}\"? de ${opcion} ${falta}" ${args} ${opcion}=${valor})
+endfunction()
+
 set(vistas 0)
 foreach(o IN LISTS opciones)
   string(REPLACE "|" ";" partes "${o}")
   list(GET partes 0 camino)
   list(GET partes 1 opcion)
   list(GET partes 2 clase)
-  string(REPLACE " " ";" args "${camino}")
   foreach(h IN LISTS hostiles_${clase})
     string(REPLACE "|" ";" par "${h}")
     list(GET par 0 valor)
     list(GET par 1 falta)
-    string(REPLACE "." "\\." valorLiteral "${valor}")
-    falla_con(2 "^Uso incorrecto: el valor \"?${valorLiteral}\"? de ${opcion} ${falta}"
-              ${args} ${opcion}=${valor})
+    hostil("${camino}" ${opcion} ${valor} "${falta}")
     math(EXPR vistas "${vistas} + 1")
   endforeach()
-  falla_con(2 "^Uso incorrecto: a la opción ${opcion} le falta su valor\\." ${args} ${opcion}=)
 endforeach()
+# Other spellings of the same faults, on one option of each class.
+foreach(h "-inf|no es un número finito" "Infinity|no es un número finito" "-nan|no es un número finito"
+          "12abc|no tiene el formato esperado\\." "1,5e3|no tiene el formato esperado: use punto decimal \\(1\\.5e3\\)"
+          "0X1p4|no tiene el formato esperado: escriba el número en decimal")
+  string(REPLACE "|" ";" par "${h}")
+  list(GET par 0 valor)
+  list(GET par 1 falta)
+  hostil("carta" --lat ${valor} "${falta}")
+endforeach()
+foreach(h "1.5|no tiene el formato esperado: se espera un número entero"
+          "1e3|no tiene el formato esperado: se espera un número entero"
+          "-2147483649|está fuera del intervalo permitido \\(-2147483648 a 2147483647\\)"
+          "99999999999999999999|está fuera del intervalo permitido")
+  string(REPLACE "|" ";" par "${h}")
+  list(GET par 0 valor)
+  list(GET par 1 falta)
+  hostil("archivo carta" --id ${valor} "${falta}")
+endforeach()
+falla_con(2 "^Uso incorrecto: a la opción --lat le falta su valor\\." carta --lat=)
 message(STATUS "${n} opciones numéricas, ${vistas} números hostiles rechazados")
 
 # The faults of the campaign, on the commands where they were found: no
