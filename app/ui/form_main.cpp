@@ -39,6 +39,7 @@
 #include "platform/carpeta_programa.h"
 #include "platform/configuracion.h"
 #include "platform/ui/dialogos.h"
+#include "timing/calcular_direcciones.h"
 #include "timing/marcos_rueda.h"
 #include "timing/ui/controlador_progresiones.h"
 #include "timing/ui/listado_progresiones.h"
@@ -268,6 +269,7 @@ QWidget* TFormMain::CrearBarraBotones() {
     connect(c, &QComboBox::currentIndexChanged, this, [this, c] {
       if (sinergia_ != nullptr) sinergia_->RuedaCambiada(c == ruedaInterna_);
       RefreshViews();
+      if (c == ruedaInterna_ || rueda_doble_) AvisarMarcoAusente(c->currentIndex());
     });
   }
   connect(intercambiar, &QToolButton::clicked, this, &TFormMain::IntercambiarRuedas);
@@ -561,6 +563,15 @@ void TFormMain::RuedaDoble() {
   FijarRuedaDoble(true);
   vistas_->setCurrentWidget(paginaRueda_);
   RefreshViews();
+  AvisarMarcoAusente(ruedaExterna_->currentIndex());
+}
+
+void TFormMain::AvisarMarcoAusente(int indice) {
+  const CartaActiva& activa = sesion_.Activa();
+  if (!activa.Calculada()) return;
+  if (const auto motivo = timing::MotivoMarcoAusente(activa.Calculo(), timing::MarcoDeIndice(indice).carta)) {
+    DialogosActuales().Aviso(this, kTitulo, QTexto(*motivo));
+  }
 }
 
 void TFormMain::IntercambiarRuedas() {
