@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <mutex>
 
@@ -26,11 +25,19 @@ std::optional<T> Numero(std::string_view texto) {
   return valor;
 }
 
+// Where the first `c` of the text is, or its size. Fields and names are
+// short: a plain loop is quicker than a library call.
+std::size_t Hasta(std::string_view texto, char c) {
+  std::size_t i = 0;
+  while (i < texto.size() && texto[i] != c) ++i;
+  return i;
+}
+
 // The next tab-separated field of a row, taken off its front.
 std::string_view Campo(std::string_view& resto) {
-  const std::size_t tab = resto.find('\t');
+  const std::size_t tab = Hasta(resto, '\t');
   const std::string_view campo = resto.substr(0, tab);
-  resto.remove_prefix(tab == std::string_view::npos ? resto.size() : tab + 1);
+  resto.remove_prefix(std::min(resto.size(), tab + 1));
   return campo;
 }
 
@@ -53,7 +60,6 @@ std::optional<std::size_t> Casilla(std::string_view codigo) {
   return static_cast<std::size_t>(codigo[0] - 'A') * 26 + static_cast<std::size_t>(codigo[1] - 'A');
 }
 
-constexpr std::uint32_t kSinNombre = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint16_t kSinPais = std::numeric_limits<std::uint16_t>::max();
 
 // Cities as bits, to gather a search's matches once each and take them in
@@ -79,27 +85,42 @@ class ConjuntoCiudades {
 
 }  // namespace
 
+std::optional<AtlasMundial::FilaCiudad> AtlasMundial::LeerFila(std::string_view campos, std::size_t zonas) {
+  FilaCiudad f;
+  f.division = Campo(campos);
+  const auto latitud = Numero<double>(Campo(campos));
+  const auto longitudEste = Numero<double>(Campo(campos));
+  const auto zona = Numero<std::uint16_t>(Campo(campos));
+  const auto poblacion = Numero<std::int64_t>(Campo(campos));
+  const auto nombre = Numero<std::uint32_t>(campos);
+  if (!latitud || !longitudEste || !zona || !poblacion || !nombre || !(std::fabs(*latitud) <= 90) ||
+      !(std::fabs(*longitudEste) <= 180) || *zona >= zonas || *poblacion < 0) {
+    return std::nullopt;
+  }
+  f.latitud = *latitud;
+  f.longitudEste = *longitudEste;
+  f.zona = *zona;
+  f.poblacion = *poblacion;
+  f.nombre = *nombre;
+  return f;
+}
+
 CargaAtlas AtlasMundial::Cargar(const std::filesystem::path& archivo) {
   CargaAtlas carga;
   auto atlas = std::make_shared<AtlasMundial>();
-  std::size_t largo = 0;
-  {
-    std::ifstream entrada(archivo, std::ios::binary | std::ios::ate);
-    const std::streamoff tamano = entrada ? static_cast<std::streamoff>(entrada.tellg()) : -1;
-    if (tamano < 0 || static_cast<std::uint64_t>(tamano) >= std::numeric_limits<std::uint32_t>::max()) {
-      carga.mensaje = "No se encontro el atlas de ciudades: " + platform::TextoRuta(archivo) + ".";
-      return carga;
-    }
-    largo = static_cast<std::size_t>(tamano);
-    atlas->texto_ = std::make_unique_for_overwrite<char[]>(largo);
-    entrada.seekg(0);
-    if (!entrada.read(atlas->texto_.get(), static_cast<std::streamsize>(largo))) {
-      carga.mensaje = "No se pudo leer el atlas de ciudades: " + platform::TextoRuta(archivo) + ".";
-      return carga;
-    }
+  atlas->tabla_ = platform::ArchivoEnMemoria::Abrir(archivo);
+  if (!atlas->tabla_) {
+    carga.mensaje = "No se encontro el atlas de ciudades: " + platform::TextoRuta(archivo) + ".";
+    return carga;
   }
-  const char* const base = atlas->texto_.get();
-  const std::string_view texto(base, largo);
+  const std::string_view texto = atlas->tabla_->Bytes();
+  if (texto.size() >= std::numeric_limits<std::uint32_t>::max()) {
+    carga.mensaje = "El atlas de ciudades es demasiado grande: " + platform::TextoRuta(archivo) + ".";
+    return carga;
+  }
+  atlas->texto_ = texto;
+  const char* const base = texto.data();
+  const std::size_t largo = texto.size();
 
   std::vector<std::uint16_t> paisPorCasilla(26 * 26, kSinPais);
   std::size_t numeroLinea = 0;
@@ -111,55 +132,46 @@ CargaAtlas AtlasMundial::Cargar(const std::filesystem::path& archivo) {
   const auto posicion = [&](std::string_view parte) { return static_cast<std::uint32_t>(parte.data() - base); };
 
   for (std::size_t inicio = 0; inicio < largo;) {
+    ++numeroLinea;
+    // Most rows are names, read in one pass: the name up to its tab, then
+    // the city's number up to the line's end.
+    if (!completo && largo - inicio > 2 && (base[inicio] == 'O' || base[inicio] == 'A') && base[inicio + 1] == '\t') {
+      std::size_t i = inicio + 2;
+      while (i < largo && base[i] != '\t' && base[i] != '\n') ++i;
+      if (i == inicio + 2 || i == largo || base[i] != '\t') return fallo("nombre sin ciudad");
+      const auto nombre = static_cast<std::uint32_t>(inicio + 2);
+      std::uint64_t ciudad = 0;
+      int cifras = 0;
+      for (++i; i < largo && base[i] >= '0' && base[i] <= '9' && cifras < 10; ++i, ++cifras) {
+        ciudad = ciudad * 10 + static_cast<std::uint64_t>(base[i] - '0');
+      }
+      if (i < largo && base[i] == '\r') ++i;
+      if (cifras == 0 || (i < largo && base[i] != '\n') || ciudad >= atlas->ciudades_.size()) {
+        return fallo("nombre sin ciudad");
+      }
+      atlas->nombres_.push_back({nombre, static_cast<std::uint32_t>(ciudad)});
+      inicio = i + 1;
+      continue;
+    }
+    // The library's search of the line's end reads many bytes at a time.
     const void* salto = std::memchr(base + inicio, '\n', largo - inicio);
     const std::size_t fin = salto ? static_cast<std::size_t>(static_cast<const char*>(salto) - base) : largo;
     std::string_view linea = texto.substr(inicio, fin - inicio);
     inicio = fin + 1;
-    ++numeroLinea;
     if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
     if (linea.empty() || linea.front() == '#') continue;
     if (completo) return fallo("filas despues del final");
     if (linea.size() < 2 || linea[1] != '\t') return fallo("fila desconocida");
     std::string_view resto = linea.substr(2);
     switch (linea[0]) {
-      case 'O':
-      case 'A': {
-        // The name is everything up to the last tab: a name has no tab.
-        const std::size_t tab = resto.rfind('\t');
-        const auto ciudad = tab == std::string_view::npos ? std::nullopt : Numero<std::uint32_t>(resto.substr(tab + 1));
-        if (!ciudad || tab == 0 || *ciudad >= atlas->ciudades_.size()) return fallo("nombre sin ciudad");
-        const auto numero = static_cast<std::uint32_t>(atlas->nombres_.size());
-        atlas->nombres_.push_back({posicion(resto), static_cast<std::uint32_t>(tab), *ciudad});
-        if (linea[0] == 'O') {
-          std::uint32_t& oficial = atlas->ciudades_[*ciudad].nombre;
-          if (oficial != kSinNombre) return fallo("ciudad con dos nombres oficiales");
-          oficial = numero;
-        }
-        break;
-      }
       case 'C': {
-        const std::string_view division = Campo(resto);
-        const auto latitud = Numero<double>(Campo(resto));
-        const auto longitudEste = Numero<double>(Campo(resto));
-        const auto zona = Numero<std::uint16_t>(Campo(resto));
-        const auto poblacion = Numero<std::int64_t>(resto);
-        const auto casilla = Casilla(division.substr(0, 2));
-        if (!casilla || division.size() < 3 || division[2] != '.' || paisPorCasilla[*casilla] == kSinPais) {
+        const auto fila = LeerFila(resto, atlas->zonas_.size());
+        if (!fila) return fallo("ciudad incompleta o fuera de rango");
+        const auto casilla = Casilla(fila->division.substr(0, 2));
+        if (!casilla || fila->division.size() < 3 || fila->division[2] != '.' || paisPorCasilla[*casilla] == kSinPais) {
           return fallo("ciudad de un pais desconocido");
         }
-        if (!latitud || !longitudEste || !zona || !poblacion || !(std::fabs(*latitud) <= 90) ||
-            !(std::fabs(*longitudEste) <= 180) || *zona >= atlas->zonas_.size() || *poblacion < 0) {
-          return fallo("ciudad incompleta o fuera de rango");
-        }
-        Registro r;
-        r.latitud = *latitud;
-        r.longitudOeste = -*longitudEste;
-        r.poblacion = *poblacion;
-        r.nombre = kSinNombre;
-        r.division = posicion(division);
-        r.largoDivision = static_cast<std::uint16_t>(std::min<std::size_t>(division.size(), 0xFFFF));
-        r.zona = *zona;
-        atlas->ciudades_.push_back(r);
+        atlas->ciudades_.push_back({posicion(resto), fila->nombre});
         atlas->paisDe_.push_back(paisPorCasilla[*casilla]);
         break;
       }
@@ -181,6 +193,16 @@ CargaAtlas AtlasMundial::Cargar(const std::filesystem::path& archivo) {
         const auto numero = Numero<std::size_t>(Campo(resto));
         if (!numero || *numero != atlas->zonas_.size() || resto.empty()) return fallo("zona sin numero o sin nombre");
         atlas->zonas_.emplace_back(resto);
+        break;
+      }
+      case 'T': {
+        // The totals, read first so that the lists are made once.
+        const auto ciudades = Numero<std::size_t>(Campo(resto));
+        const auto nombres = Numero<std::size_t>(resto);
+        if (!ciudades || !nombres || *ciudades > largo || *nombres > largo) return fallo("totales ilegibles");
+        atlas->ciudades_.reserve(*ciudades);
+        atlas->paisDe_.reserve(*ciudades);
+        atlas->nombres_.reserve(*nombres);
         break;
       }
       case 'F': {
@@ -205,7 +227,7 @@ CargaAtlas AtlasMundial::Cargar(const std::filesystem::path& archivo) {
     return carga;
   }
   for (const Registro& r : atlas->ciudades_) {
-    if (r.nombre == kSinNombre) {
+    if (r.nombre >= atlas->nombres_.size()) {
       carga.mensaje = "Atlas de ciudades danado: una ciudad no tiene nombre oficial.";
       return carga;
     }
@@ -215,21 +237,34 @@ CargaAtlas AtlasMundial::Cargar(const std::filesystem::path& archivo) {
   return carga;
 }
 
+// The loader checked that a tab ends the name.
+std::string_view AtlasMundial::TextoDe(const Nombre& n) const {
+  const std::string_view desde = texto_.substr(n.inicio);
+  return desde.substr(0, Hasta(desde, '\t'));
+}
+
+// The loader read the row whole.
+AtlasMundial::FilaCiudad AtlasMundial::FilaDe(std::uint32_t ciudad) const {
+  std::string_view campos = texto_.substr(ciudades_[ciudad].fila);
+  campos = campos.substr(0, Hasta(campos, '\n'));
+  if (!campos.empty() && campos.back() == '\r') campos.remove_suffix(1);
+  return *LeerFila(campos, zonas_.size());
+}
+
 CiudadAtlas AtlasMundial::Ciudad(std::uint32_t numero) const {
-  const Registro& r = ciudades_[numero];
+  const FilaCiudad f = FilaDe(numero);
   const Pais& pais = paises_[paisDe_[numero]];
   CiudadAtlas c;
-  c.nombre = TextoDe(nombres_[r.nombre]);
+  c.nombre = TextoDe(nombres_[ciudades_[numero].nombre]);
   c.codigoPais = pais.codigo;
   c.pais = pais.nombre;
-  const std::string_view codigo = Texto(r.division, r.largoDivision);
-  const auto division = std::lower_bound(divisiones_.begin(), divisiones_.end(), codigo,
+  const auto division = std::lower_bound(divisiones_.begin(), divisiones_.end(), f.division,
                                          [](const auto& d, std::string_view k) { return d.first < k; });
-  if (division != divisiones_.end() && division->first == codigo) c.division = division->second;
-  c.latitud = r.latitud;
-  c.longitud = r.longitudOeste;
-  c.zona = zonas_[r.zona];
-  c.poblacion = r.poblacion;
+  if (division != divisiones_.end() && division->first == f.division) c.division = division->second;
+  c.latitud = f.latitud;
+  c.longitud = -f.longitudEste;
+  c.zona = zonas_[f.zona];
+  c.poblacion = f.poblacion;
   return c;
 }
 
@@ -312,7 +347,8 @@ std::optional<AtlasMundial::Cercana> AtlasMundial::CiudadMasCercana(double latit
   std::optional<std::uint32_t> mejor;
   double mejorKm = 0;
   for (std::uint32_t i = 0; i < ciudades_.size(); ++i) {
-    const double km = DistanciaKm(latitud, longitudOeste, ciudades_[i].latitud, ciudades_[i].longitudOeste);
+    const FilaCiudad f = FilaDe(i);
+    const double km = DistanciaKm(latitud, longitudOeste, f.latitud, -f.longitudEste);
     if (!mejor || km < mejorKm) {
       mejor = i;
       mejorKm = km;

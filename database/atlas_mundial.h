@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/archivo_en_memoria.h"
+
 namespace caelumetra::database {
 
 struct CiudadAtlas {
@@ -69,35 +71,41 @@ class AtlasMundial {
   const std::vector<std::string>& Zonas() const { return zonas_; }
 
  private:
-  // One city, numbered in the table's order: the most populous first, so a
-  // city's number is its rank in a search.
+  // A city, numbered in the table's order: the most populous first, so a
+  // city's number is its rank in a search. Its row is read again when the
+  // city is shown.
   struct Registro {
-    double latitud = 0;
-    double longitudOeste = 0;
-    std::int64_t poblacion = 0;
-    std::uint32_t nombre = 0;    // its official name in nombres_
-    std::uint32_t division = 0;  // where its "AR.07" starts in the table's text
-    std::uint16_t largoDivision = 0;
-    std::uint16_t zona = 0;
+    std::uint32_t fila = 0;    // where its row's fields start in the table's text
+    std::uint32_t nombre = 0;  // its official name in nombres_
   };
-  // One name a search finds, in the order of the name folded.
+  // A name a search finds, in the order of the name folded.
   struct Nombre {
-    std::uint32_t inicio = 0;  // in the table's text
-    std::uint32_t largo = 0;
+    std::uint32_t inicio = 0;  // in the table's text; the name ends at a tab
     std::uint32_t ciudad = 0;
   };
   struct Pais {
     std::string codigo;
     std::string nombre;
   };
+  // The fields of a city row: "AR.07", latitude, longitude east positive,
+  // zone number, population, and the number of its official name among the
+  // names.
+  struct FilaCiudad {
+    std::string_view division;
+    double latitud = 0;
+    double longitudEste = 0;
+    std::uint16_t zona = 0;
+    std::int64_t poblacion = 0;
+    std::uint32_t nombre = 0;
+  };
+  static std::optional<FilaCiudad> LeerFila(std::string_view campos, std::size_t zonas);
 
-  std::string_view Texto(std::uint32_t inicio, std::size_t largo) const {
-    return {texto_.get() + inicio, largo};
-  }
-  std::string_view TextoDe(const Nombre& n) const { return Texto(n.inicio, n.largo); }
+  std::string_view TextoDe(const Nombre& n) const;
+  FilaCiudad FilaDe(std::uint32_t ciudad) const;
   CiudadAtlas Ciudad(std::uint32_t numero) const;
 
-  std::unique_ptr<char[]> texto_;  // the whole table, where names and divisions are read
+  std::optional<platform::ArchivoEnMemoria> tabla_;
+  std::string_view texto_;  // the whole table, where names and rows are read
   std::vector<Registro> ciudades_;
   std::vector<std::uint16_t> paisDe_;  // of each city, apart for the country filter
   std::vector<Nombre> nombres_;

@@ -147,20 +147,21 @@ TEST(AtlasMundial, TodasSusZonasEstanEnLaBaseDeZonas) {
 }
 
 // A small table: Buenos Aires (also "Baires"), Córdoba of Spain (also
-// "Cordoue", no region row), San Isidro and a village called San.
+// "Cordoue", no region row), San Isidro and a village called San; each city
+// row ends with the number of its official name among the names.
 const std::string kCabecera =
     "# prueba\nP\tAR\tArgentina\nP\tES\tEspaña\nD\tAR.07\tCiudad de Buenos Aires\n"
     "Z\t0\tAmerica/Argentina/Buenos_Aires\nZ\t1\tEurope/Madrid\n";
 const std::string kCiudades =
-    "C\tAR.07\t-34.6\t-58.4\t0\t13000000\nC\tES.51\t37.89\t-4.77\t1\t326000\n"
-    "C\tAR.01\t-34.47\t-58.5\t0\t290000\nC\tES.58\t42.1\t-3.1\t1\t500\n";
+    "C\tAR.07\t-34.6\t-58.4\t0\t13000000\t1\nC\tES.51\t37.89\t-4.77\t1\t326000\t2\n"
+    "C\tAR.01\t-34.47\t-58.5\t0\t290000\t5\nC\tES.58\t42.1\t-3.1\t1\t500\t4\n";
 const std::string kNombres =
     "A\tBaires\t0\nO\tBuenos Aires\t0\nO\tCórdoba\t1\nA\tCordoue\t1\nO\tSan\t3\nO\tSan Isidro\t2\r\n";
 
 TEST(AtlasMundial, TablaPequenaNombresRegionesYOrden) {
   pruebas::CarpetaTemporal carpeta;
   const CargaAtlas carga =
-      AtlasMundial::Cargar(carpeta.Escribir("bien.tsv", kCabecera + kCiudades + kNombres + "F\t4\t6\n"));
+      AtlasMundial::Cargar(carpeta.Escribir("bien.tsv", "T\t4\t6\n" + kCabecera + kCiudades + kNombres + "F\t4\t6\n"));
   ASSERT_TRUE(carga.atlas) << carga.mensaje;
   const AtlasMundial& a = *carga.atlas;
   EXPECT_EQ(a.Cantidad(), 4u);
@@ -207,20 +208,20 @@ TEST(AtlasMundial, TablaDanadaOAusenteEsMensaje) {
   const std::string fin = "F\t4\t6\n";
   const std::pair<std::string, std::string> casos[] = {
       // Latitude 91 on line 7.
-      {kCabecera + "C\tAR.07\t91.0\t-58.4\t0\t1\n" + kCiudades.substr(kCiudades.find('\n') + 1) + kNombres + fin,
+      {kCabecera + "C\tAR.07\t91.0\t-58.4\t0\t1\t1\n" + kCiudades.substr(kCiudades.find('\n') + 1) + kNombres + fin,
        "linea 7"},
-      {kCabecera + "C\tAR.07\t-34.6\t-58.4\t7\t1\n" + kCiudades + kNombres + fin, "fuera de rango"},
-      {kCabecera + "C\tZZ.07\t-34.6\t-58.4\t0\t1\n" + kCiudades + kNombres + fin, "pais desconocido"},
+      {kCabecera + "C\tAR.07\t-34.6\t-58.4\t7\t1\t1\n" + kCiudades + kNombres + fin, "fuera de rango"},
+      {kCabecera + "C\tZZ.07\t-34.6\t-58.4\t0\t1\t1\n" + kCiudades + kNombres + fin, "pais desconocido"},
       // A table cut short after a whole row lacks its last row.
       {kCabecera + kCiudades + kNombres.substr(0, kNombres.find("O\tC")), "incompleto"},
       {kCabecera + kCiudades + kNombres.substr(0, kNombres.find("O\tC") + 3), "nombre sin ciudad"},
       {kCabecera + kCiudades + kNombres + "F\t4\t5\n", "cantidades"},
       {kCabecera + kCiudades + kNombres + "A\tOtra\t9\n" + fin, "nombre sin ciudad"},
-      {kCabecera + kCiudades + "O\tOtra\t1\n" + kNombres + "F\t4\t7\n", "dos nombres oficiales"},
       {kCabecera + kCiudades + "O\tBuenos Aires\t0\nO\tCórdoba\t1\nO\tSan\t3\nF\t4\t3\n", "nombre oficial"},
       {kCabecera + "F\t0\t0\n", "no tiene ciudades"},
-      {kCabecera + kCiudades + kNombres + fin + "C\tAR.07\t-34.6\t-58.4\t0\t1\n", "despues del final"},
+      {kCabecera + kCiudades + kNombres + fin + "C\tAR.07\t-34.6\t-58.4\t0\t1\t1\n", "despues del final"},
       {kCabecera + "X\tnada\n" + kCiudades + kNombres + fin, "fila desconocida"},
+      {"T\t4\tseis\n" + kCabecera + kCiudades + kNombres + fin, "totales ilegibles"},
   };
   for (const auto& [tabla, motivo] : casos) {
     carga = AtlasMundial::Cargar(carpeta.Escribir("danada.tsv", tabla));

@@ -403,19 +403,27 @@ int main(int argc, char** argv) {
     << "# licencia CC BY 4.0, via " << lista << ".\n"
     << "# Nombres de paises: i18n-iso-countries (MIT). Zonas revisadas con zone1970.tab (tzdb "
     << caelumetra::database::VersionTzdb() << ").\n"
-    << "# Filas: P pais (codigo, nombre); D region (pais.codigo, nombre); Z zona (numero, nombre IANA);\n"
-    << "# C ciudad (pais.region, latitud N+, longitud E+, zona, poblacion), numeradas desde 0 de la mas\n"
-    << "# poblada a la menos; O nombre oficial y A otro nombre (nombre, numero de ciudad), ordenados por el\n"
-    << "# nombre plegado (minusculas sin acentos); F cantidad de ciudades y de nombres.\n";
+    << "# Filas: T cantidad de ciudades y de nombres; P pais (codigo, nombre); D region (pais.codigo, nombre);\n"
+    << "# Z zona (numero, nombre IANA); C ciudad (pais.region, latitud N+, longitud E+, zona, poblacion,\n"
+    << "# numero de su fila O), numeradas desde 0 de la mas poblada a la menos; O nombre oficial y A otro\n"
+    << "# nombre (nombre, numero de ciudad), numerados desde 0 en el orden del nombre plegado (minusculas\n"
+    << "# sin acentos); F fin, con las cantidades de T.\n";
+  s << "T\t" << ciudades.size() << "\t" << nombres.size() << "\n";
   for (const std::string& p : paisesUsados) {
     const auto es = paisesEs.find(p);
     s << "P\t" << p << "\t" << (es == paisesEs.end() ? p : Limpio(es->second)) << "\n";
   }
   for (const std::string& d : divisionesUsadas) s << "D\t" << d << "\t" << divisiones.at(d) << "\n";
   for (std::size_t i = 0; i < zonas.size(); ++i) s << "Z\t" << i << "\t" << zonas[i] << "\n";
-  for (const Ciudad& c : ciudades) {
+  std::vector<std::size_t> oficialDe(ciudades.size());
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    if (nombres[i].oficial) oficialDe[nombres[i].ciudad] = i;
+  }
+  for (std::size_t i = 0; i < ciudades.size(); ++i) {
+    const Ciudad& c = ciudades[i];
     const auto zona = std::lower_bound(zonas.begin(), zonas.end(), c.zona) - zonas.begin();
-    s << "C\t" << c.division << "\t" << c.latitud << "\t" << c.longitud << "\t" << zona << "\t" << c.poblacion << "\n";
+    s << "C\t" << c.division << "\t" << c.latitud << "\t" << c.longitud << "\t" << zona << "\t" << c.poblacion
+      << "\t" << oficialDe[i] << "\n";
   }
   for (const Nombre& n : nombres) s << (n.oficial ? "O\t" : "A\t") << n.texto << "\t" << n.ciudad << "\n";
   s << "F\t" << ciudades.size() << "\t" << nombres.size() << "\n";
