@@ -3,8 +3,9 @@
 // (database/data/atlas_ciudades.tsv, from tools/atlas) with its first-level
 // division, country, coordinates, population and its own IANA time zone,
 // found by its official name or by its other names in Latin script
-// ("Londres" is London). Read once, in one block: the table carries its
-// search order, so reading it parses no name.
+// ("Londres" is London). Mapped into memory once, in one block: the table
+// carries its search order, so reading it folds no name, and a city's row
+// is parsed again only when the city is shown.
 
 #include <cstdint>
 #include <filesystem>

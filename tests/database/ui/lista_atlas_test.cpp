@@ -1,10 +1,12 @@
 // The atlas rows of the place dialog: the name that matched with the
 // official one, the region and the coordinates, so that two places of one
-// name can be told apart. Screenshot: build/capturas/lista_atlas_cordoba.png.
+// name can be told apart. Screenshots: build/capturas/lista_atlas_cordoba.png
+// and lista_atlas_londres.png.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,20 +56,26 @@ TEST(ListaAtlas, ElDialogoDeLugarDistingueLosLugaresDeUnNombre) {
   QStringList filas;
   AlAbrirse([&filas](QWidget* w) {
     auto* lista = w->findChild<QListWidget*>("lstOpciones");
-    ASSERT_NE(lista, nullptr);
+    if (lista == nullptr) {
+      ADD_FAILURE() << "sin lista";
+      return qobject_cast<QDialog*>(w)->reject();
+    }
     for (int i = 0; i < lista->count(); ++i) filas << lista->item(i)->text();
     std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
     EXPECT_TRUE(w->grab().save(CAELUMETRA_CAPTURAS "/lista_atlas_cordoba.png"));
     // The whole row fits in the list.
     EXPECT_LE(lista->sizeHintForColumn(0), lista->viewport()->width()) << filas.first().toStdString();
-    const auto espana = lista->findItems("Córdoba, Andalucía, España", Qt::MatchStartsWith);
-    ASSERT_EQ(espana.size(), 1);
+    const auto espana = lista->findItems(", España  (", Qt::MatchContains);
+    EXPECT_EQ(espana.size(), 1);
+    if (espana.size() != 1) return w->findChild<QPushButton*>("btnCancelar")->click();
     lista->setCurrentItem(espana.front());
     w->findChild<QPushButton*>("btnAceptar")->click();
   });
   d.findChild<QPushButton*>("btnAtlas")->click();
   ASSERT_GE(filas.size(), 3);
-  EXPECT_EQ(filas[0].toStdString(), "Córdoba, Córdoba, Argentina  (31°25' S, 64°11' W)");
+  // Regions in Spanish, as GeoNames names them.
+  EXPECT_EQ(filas[0].toStdString(), "Córdoba, Provincia de Córdoba, Argentina  (31°25' S, 64°11' W)");
+  EXPECT_EQ(filas[1].toStdString(), "Córdoba, Comunidad Autónoma de Andalucía, España  (37°53' N, 4°46' W)");
   EXPECT_EQ(filas.removeDuplicates(), 0);
   // Córdoba of Spain, 37°53' N 4°46' W, with its zone's offset in winter.
   EXPECT_EQ(d.Nombre()->text(), "Córdoba");
@@ -75,6 +83,22 @@ TEST(ListaAtlas, ElDialogoDeLugarDistingueLosLugaresDeUnNombre) {
   EXPECT_NEAR(d.Lugar().Lon, 4.77, 0.01);
   EXPECT_EQ(d.Lugar().ZonaIana, "Europe/Madrid");
   EXPECT_NEAR(d.Lugar().TZ, 1, 1e-12);
+
+  // A Spanish name: the row shows it with the official name.
+  d.Nombre()->setText("Londres");
+  AlAbrirse([](QWidget* w) {
+    auto* lista = w->findChild<QListWidget*>("lstOpciones");
+    if (lista == nullptr) {
+      ADD_FAILURE() << "sin lista";
+      return qobject_cast<QDialog*>(w)->reject();
+    }
+    EXPECT_TRUE(w->grab().save(CAELUMETRA_CAPTURAS "/lista_atlas_londres.png"));
+    const std::string primera = lista->count() > 0 ? lista->item(0)->text().toStdString() : "";
+    w->findChild<QPushButton*>("btnCancelar")->click();
+    EXPECT_EQ(primera, "Londres → London, Inglaterra, Reino Unido  (51°31' N, 0°08' W)");
+  });
+  d.findChild<QPushButton*>("btnAtlas")->click();
+  EXPECT_EQ(d.Nombre()->text(), "Londres");
 }
 
 }  // namespace
