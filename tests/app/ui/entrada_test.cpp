@@ -642,12 +642,21 @@ TEST_F(Entrada, ValidarTZDelDialogoDeCarta) {
     EXPECT_EQ(f.hora, 0);
     return database::ui::ZonaEnLinea{true, false, 2.0, "Prueba", ""};
   };
+  // "Validar TZ" reads the offline history (Madrid has no zone in the
+  // sample: the zone of the atlas city nearest to it); "GeoNames" asks the
+  // online service as a second opinion.
   TFormDatosCarta d(nullptr, muestra, &servicios);
   d.ShowChart({});
   d.Pais()->setCurrentIndex(d.Pais()->findText("España"));
   d.LugarNacimiento()->setCurrentIndex(d.LugarNacimiento()->findText("Madrid"));
+  d.Veinticuatro()->setChecked(true);
   d.Fecha().Fijar({1975, 7, 20});
+  d.Hora()->setValue(12);
   d.BotonValidarTZ()->click();
+  EXPECT_TRUE(dialogos.UltimoTexto().startsWith("TZ para esta fecha: UTC+2:00  (tzdb ")) << dialogos.UltimoTexto().toStdString();
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("Europe/Madrid, horario de verano"));
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("El lugar no tiene zona horaria"));
+  d.BotonGeoNames()->click();
   EXPECT_TRUE(dialogos.UltimoTexto().startsWith("TZ para esta fecha: UTC+2:00  (Prueba)"));
   d.BotonGuardar()->click();
   EXPECT_EQ(d.Resultado().TZGra, 2);
@@ -657,7 +666,7 @@ TEST_F(Entrada, ValidarTZDelDialogoDeCarta) {
   tu.Pais()->setCurrentIndex(tu.Pais()->findText("España"));
   tu.LugarNacimiento()->setCurrentIndex(tu.LugarNacimiento()->findText("Madrid"));
   tu.Fecha().Fijar({1975, 7, 20});
-  tu.BotonValidarTZ()->click();
+  tu.BotonGeoNames()->click();
   tu.TU()->setChecked(true);
   tu.BotonGuardar()->click();
   EXPECT_EQ(tu.Resultado().TZGra, 0);
