@@ -39,7 +39,7 @@ DiaLocal DiaDeFechaLocal(const base::FechaHora& civil, const char* que) {
     // The file's day count 0 means "no date": the date would come back
     // without one.
     return {false, "El 30/12/1899 a las 00:00:00 no se puede guardar: el archivo de datos reserva el día 0 "
-                   "(esa fecha y hora) para una fecha desconocida. Indique la hora con al menos un milisegundo más."};
+                   "(esa fecha y hora) para una carta o un suceso sin fecha. Indique la hora con al menos un milisegundo más."};
   }
   return {true, {}, valor};
 }

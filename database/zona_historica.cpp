@@ -109,7 +109,9 @@ base::FechaHora GregorianaProleptica(const base::FechaHora& f) {
   return r;
 }
 
-std::string VersionTzdb() {
+namespace {
+
+std::string LeerVersionTzdb() {
   std::string version;
   try {
     version = date::get_tzdb().version;
@@ -121,6 +123,15 @@ std::string VersionTzdb() {
     if (!deZi.empty()) return deZi;
   }
   return version;
+}
+
+}  // namespace
+
+std::string VersionTzdb() {
+  // Read once: every chart of a search asks for it. A database that could
+  // not be read is asked again next time.
+  static const std::string leida = LeerVersionTzdb();
+  return leida.empty() ? LeerVersionTzdb() : leida;
 }
 
 bool ZonaExiste(std::string_view zonaIana) { return !zonaIana.empty() && BuscarZona(zonaIana) != nullptr; }

@@ -22,9 +22,15 @@ OpcionesEntradaCarta::Registradas OpcionesEntradaCarta::Registrar(CLI::App& sub,
   auto* zonaIanaOpcion =
       sub.add_option("--zona-iana", zonaIana, "Zona IANA del lugar (p. ej. Europe/London): el desfase de su historia "
                                               "en esa hora local; con --zona manda el desfase escrito");
-  // --local takes --zona, --zona-iana or both (checked when run).
+  // --local takes --zona, --zona-iana or both: a usage error otherwise, as
+  // the parser's own.
   local->remove_needs(zona);
   zonaIanaOpcion->needs(local);
+  sub.parse_complete_callback([local, zona, zonaIanaOpcion] {
+    if (local->count() > 0 && zona->count() == 0 && zonaIanaOpcion->count() == 0) {
+      throw CLI::RequiresError(local->get_name(), zona->get_name());
+    }
+  });
   opcionArchivo->needs(opcionId)->excludes(sub.get_option("--ut"))->excludes(local);
   if (lugarDeLaCarta) opcionArchivo->excludes(lat)->excludes(lon);
   opcionId->needs(opcionArchivo);
@@ -56,9 +62,6 @@ EntradaConDesfase EntradaYDesfaseDeCarta(const OpcionesEntradaCarta& o) {
   d.latLugar = *o.latitud;
   d.lonLugar = *o.longitud;
   if (esLocal) {
-    if (!o.instante.zona && o.zonaIana.empty()) {
-      throw EntradaRechazada("Indique con --local el huso (--zona) o la zona IANA (--zona-iana).");
-    }
     if (o.instante.zona) d.manual = ZonaValida(o.instante.zona);
     if (!o.zonaIana.empty() && !database::ZonaExiste(o.zonaIana)) {
       throw EntradaRechazada("Zona horaria IANA desconocida: \"" + o.zonaIana + "\".");

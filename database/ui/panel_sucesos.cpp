@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "base/fecha_hora.h"
+#include "chart/validar_lugar.h"
 #include "database/busqueda_lugares.h"
 #include "database/cartas.h"
 #include "database/configuracion_suceso.h"
@@ -370,7 +371,7 @@ void TSucesosPanel::Recalcular() {
   const auto momento = PanelMoment();
   const double lat = PanelLatitude();
   const double lon = PanelLongitude();
-  if (!momento || std::fabs(lat) > 90 || std::fabs(lon) > 180) return;
+  if (!momento || chart::ErrorDeLugar(lat, lon)) return;
   contexto_.FijarTransito(*momento, lat, lon, NombreDelPunto());
 }
 
@@ -383,6 +384,11 @@ bool TSucesosPanel::CalcularDesdePanel() {
   if (!momento) {
     D().Aviso(this, kTitulo, MomentoLocal() ? "Fecha invalida en el panel de Sucesos."
                                             : "Complete la hora del panel de Sucesos (hora, minutos y segundos).");
+    return false;
+  }
+  // A pole has no houses: refused here, not after the chart fails.
+  if (const auto error = chart::ErrorDeLugar(PanelLatitude(), PanelLongitude())) {
+    D().Aviso(this, kTitulo, Q(*error));
     return false;
   }
   contexto_.FijarTransito(*momento, PanelLatitude(), PanelLongitude(), NombreDelPunto());

@@ -156,7 +156,7 @@ TEST(EntradaCarta, TextosYConversiones) {
   // gives it: 1 June 384 BC (Julian) was a Saturday, 14 October 1066 (the
   // battle of Hastings) a Saturday. Checked with the Julian-day formula of
   // the Julian calendar, (JDN mod 7).
-  EXPECT_EQ(TextoMomentoDialogo({-383, 6, 1}, 0, 0, 0).substr(0, 28), "sábado, 01-Jun-384 AC, 12:00");
+  EXPECT_EQ(TextoMomentoDialogo({-383, 6, 1}, 0, 0, 0).substr(0, 29), "sábado, 01-Jun-384 AC, 12:00");
   EXPECT_EQ(TextoMomentoDialogo({1066, 10, 14}, 9, 0, 0), "sábado, 14-Oct-1066, 09:00:00 am");
   // 23:00 local at -3 h is 02:00 of the next day, across the year.
   const MomentoDialogo u = DesplazarMomento({{2003, 12, 31}, 23, 0, 0}, -3.0, -1);
