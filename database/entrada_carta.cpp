@@ -5,6 +5,7 @@
 
 #include "base/calendario.h"
 #include "database/grados_dms.h"
+#include "database/lugares.h"
 #include "database/nacimiento_persona.h"
 
 namespace caelumetra::database {
@@ -53,7 +54,7 @@ ResultadoEntradaCarta PersonaDeEntrada(const EntradaCarta& e, const TPersona& tr
   if (e.offsetValidado) {
     p.TZGra = trabajo.TZGra;
     p.TZMin = trabajo.TZMin;
-  } else if (lugares.FindPlaceById(p.LocID, lugar)) {
+  } else if (lugares.FindPlaceById(p.LocID, lugar) && DefectoNumericoDeLugar(lugar).empty()) {
     const double horas = std::trunc(lugar.TZ);
     p.TZGra = static_cast<int>(horas);
     p.TZMin = static_cast<int>(std::lround(std::fabs(lugar.TZ - horas) * 60.0));

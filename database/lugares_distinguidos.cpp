@@ -1,5 +1,6 @@
 #include "database/lugares_distinguidos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -48,6 +49,19 @@ std::vector<std::string> NombresDistinguidos(const std::vector<TAgeLocation>& lu
     if (Repeticiones(conDatos, conDatos[i]) >= 2) textos[i] += " #" + std::to_string(lugares[i].LocID);
   }
   return textos;
+}
+
+std::vector<FilaLugar> LugaresDelPais(const TAgeLocationList& lugares, std::string_view pais) {
+  std::vector<TAgeLocation> delPais;
+  for (const TAgeLocation& l : lugares.Lugares()) {
+    if (IgualesSinMayusculas(l.Pais, pais) && !l.Lugar.empty()) delPais.push_back(l);
+  }
+  const std::vector<std::string> textos = NombresDistinguidos(delPais);
+  std::vector<FilaLugar> filas;
+  for (std::size_t i = 0; i < delPais.size(); ++i) filas.push_back({textos[i], delPais[i].LocID});
+  std::stable_sort(filas.begin(), filas.end(),
+                   [](const FilaLugar& a, const FilaLugar& b) { return CompararSinMayusculas(a.texto, b.texto) < 0; });
+  return filas;
 }
 
 }  // namespace caelumetra::database

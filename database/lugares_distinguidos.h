@@ -21,6 +21,15 @@ namespace caelumetra::database {
 std::vector<std::string> NombresDistinguidos(const std::vector<TAgeLocation>& lugares,
                                              std::string_view separadorPais = {});
 
+// The places of one country (case ignored) that have a name, as the rows
+// of a place list: the text that tells each apart (NombresDistinguidos,
+// without the country) and its id, sorted case-insensitively.
+struct FilaLugar {
+  std::string texto;
+  std::int32_t id = 0;
+};
+std::vector<FilaLugar> LugaresDelPais(const TAgeLocationList& lugares, std::string_view pais);
+
 // "34° 36' 48\" S, 58° 22' 54\" W" of a latitude (north positive) and a
 // longitude (west positive), to the second.
 std::string TextoCoordenadasLugar(double latitud, double longitudOeste);

@@ -495,17 +495,24 @@ void TFormDatosCarta::ModificarLugar() {
   LugarCambiado(lugar->LocID, *lugar);
 }
 
-void TFormDatosCarta::ValidarTZ() {
+std::optional<TAgeLocation> TFormDatosCarta::LugarParaValidar() {
   auto& d = platform::ui::DialogosActuales();
   const auto lugar = SelectedPlace();
   if (!lugar) {
     d.Aviso(this, kTitulo, "Seleccione país y lugar antes de validar la zona horaria.");
-    return;
+    return std::nullopt;
   }
   if (std::fabs(lugar->Lat) <= 1e-6 && std::fabs(lugar->Lon) <= 1e-6) {
     d.Aviso(this, kTitulo, "El lugar seleccionado no tiene coordenadas válidas.");
-    return;
+    return std::nullopt;
   }
+  return lugar;
+}
+
+void TFormDatosCarta::ValidarTZ() {
+  auto& d = platform::ui::DialogosActuales();
+  const auto lugar = LugarParaValidar();
+  if (!lugar) return;
   const auto local = momento_->Momento();
   if (!local) {
     d.Aviso(this, kTitulo, "Indique una fecha de nacimiento válida antes de validar la zona horaria.");
@@ -549,15 +556,8 @@ void TFormDatosCarta::ValidarTZ() {
 
 void TFormDatosCarta::ValidarTZEnLinea() {
   auto& d = platform::ui::DialogosActuales();
-  const auto lugar = SelectedPlace();
-  if (!lugar) {
-    d.Aviso(this, kTitulo, "Seleccione país y lugar antes de validar la zona horaria.");
-    return;
-  }
-  if (std::fabs(lugar->Lat) <= 1e-6 && std::fabs(lugar->Lon) <= 1e-6) {
-    d.Aviso(this, kTitulo, "El lugar seleccionado no tiene coordenadas válidas.");
-    return;
-  }
+  const auto lugar = LugarParaValidar();
+  if (!lugar) return;
   const auto fecha = FechaReferencia();
   if (!fecha) {
     d.Aviso(this, kTitulo, "Indique una fecha de nacimiento válida antes de validar la zona horaria.");

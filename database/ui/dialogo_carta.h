@@ -94,6 +94,8 @@ class TFormDatosCarta : public QDialog {
   void ModificarLugar();
   void ValidarTZ();
   void ValidarTZEnLinea();
+  // The chosen place when it can be checked (with a message when not).
+  std::optional<TAgeLocation> LugarParaValidar();
   std::optional<base::FechaHora> FechaReferencia() const;
   void LugarCambiado(std::int32_t id, const TAgeLocation& lugar);
 

@@ -216,7 +216,9 @@ void TFormEventos::AbrirEditor(const TPersonaEvent& s, bool nuevo) {
     rbPunto_->setText((nuevo ? "Punto del panel: " : "Punto del suceso: ") + Q(TextoCoordenadasLugar(p.lat, p.lon)) +
                       ", huso " + Q(FormatOffset(OffsetDeCarta(punto_->TZGra, punto_->TZMin))));
   }
+  // Without a point to offer, the place of the file is the only choice.
   rbPunto_->setVisible(punto_.has_value());
+  rbLugar_->setVisible(punto_.has_value());
   TAgeLocation conocido;
   const std::int32_t lugar = s.LocID > 0 ? s.LocID : lugarNacimiento_;
   lugar_->Mostrar(lugar, {}, {});

@@ -466,26 +466,13 @@ void TSucesosPanel::RestaurarEstado(const TSucesoPanelState& e) {
 void TSucesosPanel::RellenarLugares(std::int32_t id, const QString& nombre) {
   TAgeLocationList lugares;
   LoadPlaces(contexto_.Archivo(), lugares);
-  std::vector<TAgeLocation> delPais;
-  for (const TAgeLocation& l : lugares.Lugares()) {
-    if (QString::compare(Q(l.Pais).trimmed(), cbPais_->currentText().trimmed(), Qt::CaseInsensitive) == 0 &&
-        !Q(l.Lugar).trimmed().isEmpty()) {
-      delPais.push_back(l);
-    }
-  }
-  const std::vector<std::string> textos = NombresDistinguidos(delPais);
-  std::vector<std::pair<QString, std::int32_t>> filas;
-  for (std::size_t i = 0; i < delPais.size(); ++i) filas.emplace_back(Q(textos[i]), delPais[i].LocID);
-  std::stable_sort(filas.begin(), filas.end(),
-                   [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
   ++ocupado_;
   cbLugar_->clear();
-  for (const auto& [texto, lugar] : filas) cbLugar_->addItem(texto, lugar);
+  for (const FilaLugar& f : LugaresDelPais(lugares, S(cbPais_->currentText()))) cbLugar_->addItem(Q(f.texto), f.id);
   int i = id >= 0 ? cbLugar_->findData(id) : -1;
-  for (std::size_t k = 0; i < 0 && !nombre.isEmpty() && k < delPais.size(); ++k) {
-    if (QString::compare(Q(delPais[k].Lugar).trimmed(), nombre.trimmed(), Qt::CaseInsensitive) == 0) {
-      i = cbLugar_->findData(delPais[k].LocID);
-    }
+  for (const TAgeLocation& l : lugares.Lugares()) {
+    if (i >= 0 || nombre.isEmpty()) break;
+    if (QString::compare(Q(l.Lugar), nombre.trimmed(), Qt::CaseInsensitive) == 0) i = cbLugar_->findData(l.LocID);
   }
   cbLugar_->setCurrentIndex(i);
   --ocupado_;

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <vector>
 
 #include "database/lugar_de_atlas.h"
@@ -106,27 +105,18 @@ void SeleccionLugar::RellenarPaises(const QString& elegir) {
 }
 
 void SeleccionLugar::RellenarLugares(std::int32_t id, const QString& nombre, bool ninguno) {
-  std::vector<TAgeLocation> delPais;
-  const QString pais = cboPais_->currentText();
-  for (const TAgeLocation& l : lugares_.Lugares()) {
-    if (cboPais_->currentIndex() >= 0 && IgualSinCaso(Q(l.Pais), pais) && !Q(l.Lugar).trimmed().isEmpty()) {
-      delPais.push_back(l);
-    }
-  }
-  const std::vector<std::string> textos = NombresDistinguidos(delPais);
-  std::vector<std::pair<QString, std::int32_t>> filas;
-  for (std::size_t i = 0; i < delPais.size(); ++i) filas.emplace_back(Q(textos[i]), delPais[i].LocID);
-  std::stable_sort(filas.begin(), filas.end(),
-                   [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+  const std::vector<FilaLugar> filas =
+      cboPais_->currentIndex() >= 0 ? LugaresDelPais(lugares_, S(cboPais_->currentText())) : std::vector<FilaLugar>{};
   ++ocupado_;
   const QSignalBlocker bloqueo(cboLugar_);
   cboLugar_->clear();
-  for (const auto& [texto, lugar] : filas) cboLugar_->addItem(texto, lugar);
+  for (const FilaLugar& f : filas) cboLugar_->addItem(Q(f.texto), f.id);
   int elegido = id >= 0 ? cboLugar_->findData(id) : -1;
   if (elegido < 0 && !nombre.trimmed().isEmpty()) {
-    for (const TAgeLocation& l : delPais) {
-      if (IgualSinCaso(Q(l.Lugar), nombre)) {
-        elegido = cboLugar_->findData(l.LocID);
+    for (const FilaLugar& f : filas) {
+      TAgeLocation l;
+      if (lugares_.FindPlaceById(f.id, l) && IgualSinCaso(Q(l.Lugar), nombre)) {
+        elegido = cboLugar_->findData(f.id);
         break;
       }
     }

@@ -44,6 +44,7 @@
 #include "database/ui/grupo_fecha.h"
 #include "database/ui/panel_sucesos.h"
 #include "database/ui/seleccion_lista.h"
+#include "tests/app/ui/ventanas_prueba.h"
 #include "tests/comun/carpeta_temporal.h"
 #include "tests/comun/ui/grabador_dialogos.h"
 #include "platform/archivo_ini.h"
@@ -54,17 +55,11 @@ namespace caelumetra::app::ui {
 namespace {
 
 using database::ui::TFormDatosCarta;
+using pruebas::AlAbrirse;
+using pruebas::Capturar;
 using pruebas::CarpetaTemporal;
 using pruebas::GrabadorDialogos;
 
-// Runs `accion` on the modal dialog once it shows.
-void AlAbrirse(std::function<void(QWidget*)> accion) {
-  QTimer::singleShot(0, [accion] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    accion(modal);
-  });
-}
 
 template <typename T>
 T* Hijo(QWidget* w, const char* nombre) {
@@ -73,12 +68,6 @@ T* Hijo(QWidget* w, const char* nombre) {
   return h;
 }
 
-void Capturar(QWidget* w, const char* nombre) {
-  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
-  QApplication::sendPostedEvents();
-  if (w->layout() != nullptr) w->layout()->activate();
-  EXPECT_TRUE(w->grab().save(QString(CAELUMETRA_CAPTURAS "/") + nombre));
-}
 
 // The chart of a birth at Madrid (place 1 of the sample), computed without
 // the dialog.

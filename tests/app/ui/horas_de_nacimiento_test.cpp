@@ -57,6 +57,7 @@
 #include "platform/configuracion.h"
 #include "platform/http/cliente_http_qt.h"
 #include "platform/navegador_integrado.h"
+#include "tests/app/ui/ventanas_prueba.h"
 #include "tests/comun/carpeta_temporal.h"
 #include "tests/comun/ui/grabador_dialogos.h"
 
@@ -67,25 +68,9 @@ using database::ui::LugarAtlas;
 using database::ui::TFormDatosCarta;
 using pruebas::CarpetaTemporal;
 using pruebas::GrabadorDialogos;
+using pruebas::AlAbrirse;
+using pruebas::Capturar;
 
-void Capturar(QWidget* w, const char* nombre) {
-  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
-  QApplication::sendPostedEvents();
-  if (w->layout() != nullptr) w->layout()->activate();
-  // Every window must fit a 1366x768 screen.
-  EXPECT_LE(w->width(), 1366) << nombre;
-  EXPECT_LE(w->height(), 720) << nombre;
-  EXPECT_TRUE(w->grab().save(QString(CAELUMETRA_CAPTURAS "/") + nombre));
-}
-
-// Runs `accion` on the modal dialog once it shows.
-void AlAbrirse(std::function<void(QWidget*)> accion) {
-  QTimer::singleShot(0, [accion] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    accion(modal);
-  });
-}
 
 // Picks the row whose text holds `texto` in the list dialog that opens.
 void ElegirEnLista(const QString& texto) {
