@@ -52,9 +52,9 @@ OffsetResuelto SinZona(const DatosDesfase& d) {
                     true);
   }
   if (std::fabs(d.tzLugar) < kSinOffset) {
-    return Resuelto(d.offsetCarta, OrigenDesfase::Carta, "huso de la carta (el lugar no tiene huso ni zona horaria)");
+    return Resuelto(d.offsetCarta, OrigenDesfase::Carta, "huso de la carta: el lugar no tiene huso ni zona horaria");
   }
-  return Resuelto(d.tzLugar, OrigenDesfase::Lugar, "huso guardado en el lugar (sin zona horaria)");
+  return Resuelto(d.tzLugar, OrigenDesfase::Lugar, "huso guardado en el lugar, que no tiene zona horaria");
 }
 
 std::string Lectura(double horas, const TramoZona& t) { return FormatOffset(horas) + " (" + t.abreviatura + ")"; }

@@ -75,7 +75,7 @@ TEST(DesfaseDeCarta, LaHistoriaDeLaZonaEnSuPropiaFecha) {
       {"desfase escrito en un lugar con zona: se conserva", Datos(kLondres, {1950, 12, 13, 12, 0, 0, 0}, 1.0), true,
        1, OrigenDesfase::Manual, "desfase escrito a mano"},
       {"lugar sin zona: su único huso, como siempre", Datos(kSinZona, {1974, 3, 1, 22, 0, 0, 0}), true, -3,
-       OrigenDesfase::Lugar, "huso guardado en el lugar (sin zona horaria)"},
+       OrigenDesfase::Lugar, "huso guardado en el lugar, que no tiene zona horaria"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
