@@ -54,6 +54,11 @@ class CartaActiva {
   // A new transit moment and place; the transit chart and the directions
   // follow it.
   ResultadoCartaActiva FijarMomentoTransito(const MomentoTransito& momento);
+  // A chart already cast for the moment (a return, a lunation: its houses
+  // may follow the search's own rules) becomes the transit chart; the
+  // directions follow it, and a later FijarMomentoTransito of the same
+  // moment and place keeps it. On a failure the previous state stays.
+  ResultadoCartaActiva FijarCartaTransito(const MomentoTransito& momento, const chart::TCartaData& carta);
   // How the primary directions are directed (the user's setting, "con
   // latitud" until set); the frames of a computed chart follow at once. On
   // a failure the previous state stays.
