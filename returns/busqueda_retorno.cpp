@@ -104,8 +104,8 @@ base::FuncionAngular DiferenciaRetorno(engine::SesionEfemerides& sesion, int cue
 }
 
 base::ResultadoRaices RaicesRetorno(const ParametrosRetorno& p, Extended objetivo, Extended desde, Extended ventanaDias,
-                                    const OpcionesBusqueda& opciones) {
-  const base::IntervaloBusqueda intervalo{desde, desde + ventanaDias, p.pasoDias, kTolerancia};
+                                    Extended paso, const OpcionesBusqueda& opciones) {
+  const base::IntervaloBusqueda intervalo{desde, desde + ventanaDias, paso, kTolerancia};
   return BuscarRaicesEnParalelo(
       [&p, objetivo](engine::SesionEfemerides& sesion) {
         return DiferenciaRetorno(sesion, p.cuerpo, objetivo, p.soloJPL);
@@ -155,7 +155,7 @@ ResultadoRetorno CalcularRetorno(const ParametrosRetorno& p, const DatosRetorno&
   if (opciones.progreso != nullptr) {
     opciones.progreso->Iniciar(ParesDeMuestras({desde, hasta, p.pasoDias, kTolerancia}));
   }
-  const base::ResultadoRaices raices = RaicesRetorno(p, r.objetivo, desde, hasta - desde, opciones);
+  const base::ResultadoRaices raices = RaicesRetorno(p, r.objetivo, desde, hasta - desde, p.pasoDias, opciones);
   if (!raices.error.empty()) return Fallo(raices.error);
   if (raices.cancelado) {
     r.cancelado = true;
@@ -272,7 +272,7 @@ ResultadoRetornos RetornosDesde(int cuerpo, const DatosRetorno& datos, const cha
     if (fin <= inicio) break;
     OpcionesBusqueda sinProgreso = opciones;
     sinProgreso.progreso = nullptr;
-    const base::ResultadoRaices tramoRaices = RaicesRetorno(*p, r.objetivo, inicio, fin - inicio, sinProgreso);
+    const base::ResultadoRaices tramoRaices = RaicesRetorno(*p, r.objetivo, inicio, fin - inicio, p->pasoSeguidosDias, sinProgreso);
     if (!tramoRaices.error.empty()) {
       r.mensaje = tramoRaices.error;
       return r;

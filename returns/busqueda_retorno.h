@@ -22,14 +22,14 @@ namespace caelumetra::returns {
 // folded; NaN where the body has no position (or no JPL one with soloJPL).
 base::FuncionAngular DiferenciaRetorno(engine::SesionEfemerides& sesion, int cuerpo, Extended objetivo, bool soloJPL);
 
-// RaicesRetorno — every return of the body in the window, in time order.
+// RaicesRetorno — every return of the body in a window, in time order.
 // Given:     objetivo  the natal longitude (as LongitudEnUT gave it)
-//            desde     window start, Julian day (UT); the window and the
-//                      step are the body's (ParametrosRetorno)
+//            desde     window start, Julian day (UT), and its length in days
+//            paso      sampling step, days (the body's, ParametrosRetorno)
 // Returned:  the crossings of the sampled window, each refined by
 //            bisection to 0.01 s; a retrograde loop gives up to three.
 base::ResultadoRaices RaicesRetorno(const ParametrosRetorno& p, Extended objetivo, Extended desde, Extended ventanaDias,
-                                    const OpcionesBusqueda& opciones);
+                                    Extended paso, const OpcionesBusqueda& opciones);
 
 // What the return window asks for.
 struct EleccionRetorno {
@@ -83,7 +83,7 @@ struct ResultadoRetornos {
 //            natal     the computed natal chart (obliquity of the solar
 //                      return's ARMC)
 // Returned:  the returns with their charts at `lugar`; every crossing of a
-//            retrograde loop counts. !ok with the reason when the body has
+//            retrograde loop counts. Sampled at the body's pasoSeguidosDias. !ok with the reason when the body has
 //            no return search, there is no birth instant, a JPL-only body
 //            leaves the JPL files before all were found, or none falls
 //            within the years the program keeps.

@@ -25,18 +25,18 @@ constexpr Extended kAnioTropico = 365.2422L;
 // the mean nodal period's.
 const std::array<ParametrosRetorno, 7> kParametros = {{
     {engine::kMercurio, "Mercurio", "Retorno de Mercurio Geometrico", "el Retorno de Mercurio", EleccionVentana::Anio,
-     450, kCuatroHoras, RaizConservada::MasCercanaAlInicio, true, kAnioTropico, 0, {}, 1900, 2100},
+     450, kCuatroHoras, kCuatroHoras, RaizConservada::MasCercanaAlInicio, true, kAnioTropico, 0, {}, 1900, 2100},
     {engine::kVenus, "Venus", "Retorno de Venus Geometrico", "el Retorno de Venus", EleccionVentana::Anio, 700,
-     kCuatroHoras, RaizConservada::MasCercanaAlInicio, true, kAnioTropico, 0, {}, 1900, 2100},
+     kCuatroHoras, kCuatroHoras, RaizConservada::MasCercanaAlInicio, true, kAnioTropico, 0, {}, 1900, 2100},
     {engine::kMarte, "Marte", "Retorno de Marte Geometrico", "el Retorno de Marte", EleccionVentana::Anio, 1000,
-     kSeisHoras, RaizConservada::MasCercanaAlInicio, true, 686.98L, 0, {}, 1900, 2100},
+     kSeisHoras, kSeisHoras, RaizConservada::MasCercanaAlInicio, true, 686.98L, 0, {}, 1900, 2100},
     {engine::kJupiter, "Jupiter", "Retorno de Jupiter Geometrico", "el Retorno de Jupiter", EleccionVentana::Ciclo,
-     900, 1, RaizConservada::MasCercanaAlInicio, true, 4332.59L, 400, kCiclosJupiter, 1900, 2100},
+     900, 1, 1, RaizConservada::MasCercanaAlInicio, true, 4332.59L, 400, kCiclosJupiter, 1900, 2100},
     {engine::kSaturno, "Saturno", "Retorno de Saturno Geometrico", "el Retorno de Saturno", EleccionVentana::Ciclo,
-     1200, 1, RaizConservada::MasCercanaAlInicio, true, 10759.22L, 500, kCiclosSaturno, 1900, 2100},
-    {engine::kLuna, "Luna", "Retorno Lunar Geometrico", "el Retorno Lunar", EleccionVentana::AnioMes, 0, kDosHoras,
+     1200, 1, 1, RaizConservada::MasCercanaAlInicio, true, 10759.22L, 500, kCiclosSaturno, 1900, 2100},
+    {engine::kLuna, "Luna", "Retorno Lunar Geometrico", "el Retorno Lunar", EleccionVentana::AnioMes, 0, kDosHoras, 1,
      RaizConservada::DelMes, false, 27.321582L, 0, {}, 1900, 2100},
-    {engine::kNodo, "Nodo", "Retorno del Nodo Geometrico", "el Retorno del Nodo", EleccionVentana::Ciclo, 120, 1,
+    {engine::kNodo, "Nodo", "Retorno del Nodo Geometrico", "el Retorno del Nodo", EleccionVentana::Ciclo, 120, 1, 1,
      RaizConservada::Primera, false, 6798.3835L, 60, kCiclosNodo, 1900, 2100},
 }};
 

@@ -30,7 +30,12 @@ struct ParametrosRetorno {
   const char* conArticulo = "";     // "el Retorno de Venus", as the messages name the return
   EleccionVentana eleccion = EleccionVentana::Anio;
   Extended ventanaDias = 0;        // length of the window (the month's own for AnioMes)
-  Extended pasoDias = 0;           // sampling step
+  Extended pasoDias = 0;           // sampling step of the window
+  // Sampling step of the search for the next returns after a date: the
+  // longest that never holds two crossings. The Moon never turns back and
+  // needs 27 days to come round again: a day. The planets turn back, and
+  // two crossings near a station can be hours apart: their window's step.
+  Extended pasoSeguidosDias = 0;
   RaizConservada raiz = RaizConservada::MasCercanaAlInicio;
   bool soloJPL = false;            // positions from a JPL file only
   Extended periodoDias = 0;        // mean time between two returns (Ciclo: one cycle)

@@ -30,7 +30,7 @@ std::string TextoDiferencia(Extended grados) {
   // Thousandths of a second, with every carry.
   const base::GradosMinutosSegundos g = base::DescomponerGrados(grados, 1000);
   char texto[96];
-  std::snprintf(texto, sizeof texto, "%s %.2d° %.2d' %.2d.%.3d\" ( %+.8f )", grados < 0 ? "-" : "+", g.grados,
+  std::snprintf(texto, sizeof texto, "%s %.2d° %.2d' %.2d.%.3d\" ( %+.10f )", grados < 0 ? "-" : "+", g.grados,
                 g.minutos, g.segundos, g.fraccion, static_cast<double>(grados));
   return texto;
 }

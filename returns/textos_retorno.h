@@ -21,7 +21,7 @@ std::string TextoARMC(Extended armc);
 
 // The last difference of the solar-return iteration: sign, degrees,
 // minutes and seconds with three decimals, then the value in degrees:
-// "+ 00° 00' 00.001" ( +0.00000028 )".
+// "+ 00° 00' 00.001" ( +0.0000002778 )".
 std::string TextoDiferencia(Extended grados);
 
 // A natal ascensional value as degrees within its sign and the sign's

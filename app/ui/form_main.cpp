@@ -548,6 +548,7 @@ void TFormMain::RefreshViews() {
   }
   tablaExterna_->Mostrar(tituloExterno, cartaExterna != nullptr ? *cartaExterna : vacia, externa.ascensional);
   tablaExterna_->setVisible(rueda_doble_);
+  rueda_->FijarTituloTransito(retornos_->Titulo().toStdString());
   rueda_->Mostrar(sesion_, ruedaInterna_->currentIndex(), ruedaExterna_->currentIndex(), rueda_doble_, filtro_->Filtro());
   ActualizarCuentaVectores();
   RefrescarListados();

@@ -12,6 +12,7 @@
 #include "base/fecha_hora.h"
 #include "database/cartas.h"
 #include "database/lugares.h"
+#include "database/nacimiento_persona.h"
 #include "database/ui/cajas_angulo.h"
 #include "database/ui/nominatim.h"
 #include "database/ui/panel_sucesos.h"
@@ -37,8 +38,6 @@ constexpr const char* kSinRuedaDoble = "Active la vista de rueda doble (botón d
 // result's is the result's own.
 constexpr double kMismoInstante = 1.5 / 86400000.0;
 
-QString Q(const std::string& texto) { return QString::fromStdString(texto); }
-
 }  // namespace
 
 TRetornosMainGlue::TRetornosMainGlue(TFormMain& ventana)
@@ -54,6 +53,10 @@ returns::ui::TFormRetorno* TRetornosMainGlue::VentanaRetorno(int cuerpo) const {
   return it == retornos_.end() ? nullptr : it->second.data();
 }
 
+returns::ui::TRevSolarGeoForm* TRetornosMainGlue::VentanaRevolucion() const { return revolucion_.data(); }
+
+returns::ui::TFormLunaciones* TRetornosMainGlue::VentanaLunaciones() const { return lunaciones_.data(); }
+
 bool TRetornosMainGlue::CartaElegida() {
   if (!ventana_.Activa().Cargada()) {
     DialogosActuales().Aviso(&ventana_, kTitulo, kSinCarta);
@@ -65,7 +68,7 @@ bool TRetornosMainGlue::CartaElegida() {
 bool TRetornosMainGlue::SucesosAbiertos() const {
   const QDockWidget* dock = ventana_.DockDatos();
   const auto* paginas = qobject_cast<const QTabWidget*>(dock->widget());
-  return dock->isVisible() && paginas != nullptr && paginas->currentWidget() == ventana_.Entrada()->Panel();
+  return !dock->isHidden() && paginas != nullptr && paginas->currentWidget() == ventana_.Entrada()->Panel();
 }
 
 bool TRetornosMainGlue::RuedaDoble() const { return ventana_.Boton("sbsRuedaDoble")->isChecked(); }
@@ -215,13 +218,19 @@ void TRetornosMainGlue::Mostrar(double tiempoUniversal, const returns::LugarReto
                                 const chart::TCartaData& carta, const QString& titulo,
                                 std::function<std::optional<chart::TCartaData>(const returns::LugarRetorno&)> recast) {
   database::ui::TSucesosPanel* panel = ventana_.Entrada()->Panel();
-  panel->SetPanelMoment(base::DecodificarFechaHora(base::SumarHoras(panel->Offset().Leer(), tiempoUniversal)));
+  const double zona = panel->Offset().Leer();
+  const double local = base::SumarHoras(zona, tiempoUniversal);
+  panel->SetPanelMoment(base::DecodificarFechaHora(local));
+  // The side panel reads the civil moment in the panel's zone.
+  chart::TCartaData conZona = carta;
+  conZona.Zona = zona;
+  database::DividirFechaHora(local, conZona.FechaCivil, conZona.HoraCivil);
   titulo_ = titulo;
   instante_ = tiempoUniversal;
   lugar_ = lugar;
   recast_ = std::move(recast);
   ventana_.RuedaExterna()->setCurrentIndex(static_cast<int>(timing::MarcoRueda::TransitoEcliptico));
-  ventana_.ShowTransitChart({tiempoUniversal, lugar.latitud, lugar.longitudOeste}, carta);
+  ventana_.ShowTransitChart({tiempoUniversal, lugar.latitud, lugar.longitudOeste}, conZona);
   ventana_.RuedaDoble();
 }
 

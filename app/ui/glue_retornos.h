@@ -51,8 +51,8 @@ class TRetornosMainGlue : public QObject {
   const QString& Titulo() const { return titulo_; }
 
   returns::ui::TFormRetorno* VentanaRetorno(int cuerpo) const;
-  returns::ui::TRevSolarGeoForm* VentanaRevolucion() const { return revolucion_; }
-  returns::ui::TFormLunaciones* VentanaLunaciones() const { return lunaciones_; }
+  returns::ui::TRevSolarGeoForm* VentanaRevolucion() const;
+  returns::ui::TFormLunaciones* VentanaLunaciones() const;
 
  private:
   // The active chart computed, or false with the message shown.
