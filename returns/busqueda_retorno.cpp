@@ -210,6 +210,9 @@ ResultadoRetornos RetornosDesde(int cuerpo, const DatosRetorno& datos, const cha
     return r;
   }
   if (opciones.progreso != nullptr) opciones.progreso->Iniciar(static_cast<std::uint64_t>(cantidad));
+  // A return comes after the birth; the crossing at birth itself, which the
+  // bisection puts within its tolerance of it, is none.
+  desde = std::max(desde, *nacimiento + kTolerancia);
 
   if (cuerpo == engine::kSol) {
     // The solar return of each year from the one of `desde`.

@@ -79,7 +79,8 @@ struct ResultadoRetornos {
 // RetornosDesde — the next `cantidad` returns of the body after an instant
 // (the Sun's by its solar-return search, year after year).
 // Given:     cuerpo    kSol, kLuna .. kSaturno, kNodo
-//            desde     Julian day (UT); returns strictly after it
+//            desde     Julian day (UT); returns strictly after it and
+//                      after the birth (the crossing at birth is none)
 //            natal     the computed natal chart (obliquity of the solar
 //                      return's ARMC)
 // Returned:  the returns with their charts at `lugar`; every crossing of a

@@ -63,7 +63,7 @@ std::vector<double> RaicesReferencia(const std::function<double(double)>& f, dou
 
 ProgramaConJPL::ProgramaConJPL() {
   std::filesystem::create_directory(carpeta_ / "jpl");
-  carpeta_.Escribir("jpl/lnxp2000p2005.430", ArchivoJPLDeReferencia(kInicio, kBloques));
+  carpeta_.Escribir("jpl/lnxp2000p2007.430", ArchivoJPLDeReferencia(kInicio, kBloques));
   engine::CargarEfemerides();
 }
 

@@ -3,7 +3,7 @@
 // Swiss Ephemeris with Debian's DE431-derived files) for the positions, and
 // a root finder of the tests' own (regula falsi, not the program's
 // bisection) for the instants; and a program folder whose realistic JPL file
-// (fitted to libswe) serves 2000 to 2005.
+// (fitted to libswe) serves 2000 to 2006.
 
 #include <functional>
 #include <vector>
@@ -24,13 +24,13 @@ double LongitudLibswe(int cuerpo, double jdUT);
 // 1e-7 s.
 std::vector<double> RaicesReferencia(const std::function<double(double)>& f, double desde, double hasta, double paso);
 
-// The program folder with jpl/lnxp2000p2005.430: 64 blocks of 32 days from
+// The program folder with jpl/lnxp2000p2007.430: 80 blocks of 32 days from
 // 1999-12-23 (TT), loaded as the program's set while it lives.
 class ProgramaConJPL {
  public:
   static constexpr double kInicio = 2451536.5;
-  static constexpr int kBloques = 64;
-  static constexpr double kFin = kInicio + 32.0 * kBloques;  // 2005-08-31
+  static constexpr int kBloques = 80;
+  static constexpr double kFin = kInicio + 32.0 * kBloques;  // 2006-12-31
   ProgramaConJPL();
   ~ProgramaConJPL();
 

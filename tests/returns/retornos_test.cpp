@@ -160,9 +160,10 @@ TEST(Retornos, NodoPorCicloYRechazos) {
   EXPECT_EQ(sinNacimiento.mensaje, "La persona no tiene fecha de nacimiento valida.");
 }
 
-// The crossings of a retrograde loop, with the JPL file: a birth in the
-// middle of a retrograde stretch that libswe finds, and every crossing of
-// its longitude around that stretch, against libswe's.
+// The crossings of a retrograde loop, with the JPL file: libswe finds a
+// retrograde stretch and the longitude of its middle; the chart is born at
+// the body's last pass over that longitude before the loop, so that its next
+// three returns are the loop's three crossings.
 class RetornosRetrogrados : public ::testing::TestWithParam<int> {
  protected:
   static void SetUpTestSuite() { programa_ = new pruebas::ProgramaConJPL; }
@@ -189,22 +190,28 @@ std::pair<double, double> Retrogradacion(int cuerpo, double desde) {
 
 TEST_P(RetornosRetrogrados, CadaCruceUnaVez) {
   const int cuerpo = GetParam();
-  const auto [primera, segunda] = Retrogradacion(cuerpo, JD("2001-01-01T00:00:00"));
+  const auto [primera, segunda] =
+      Retrogradacion(cuerpo, JD(cuerpo == engine::kMercurio ? "2002-06-01T00:00:00" : "2003-01-01T00:00:00"));
   SCOPED_TRACE(std::to_string(cuerpo) + " retrograde " + std::to_string(primera) + ".." + std::to_string(segunda));
-  // Born in the middle of the loop: its longitude is crossed before the
-  // first station, at birth, and after the second.
-  const double nacimiento = (primera + segunda) / 2;
+  const double medio = (primera + segunda) / 2;
+  const double lazo = pruebas::LongitudLibswe(cuerpo, medio);
+  // The body's passes over the loop's middle longitude, up to the loop's
+  // last: the loop's three are the last three, the birth the one before.
+  const std::vector<double> pasos = pruebas::RaicesReferencia(
+      [cuerpo, lazo](double jd) { return lazo - pruebas::LongitudLibswe(cuerpo, jd); }, medio - 800, segunda + 120, 0.25);
+  ASSERT_GE(pasos.size(), 4u);
+  const double nacimiento = pasos[pasos.size() - 4];
   const chart::TCartaData natal = Natal(base::TextoIso(base::InstanteDeDiaJuliano(nacimiento)).c_str(), 51.5, 0.1);
   ASSERT_EQ(natal.Motor, "JPL");
   const DatosRetorno datos = DatosRetornoDeCarta(natal);
-  const double desde = primera - (segunda - primera) - 30;
   base::GrupoHilos grupo(2);
-  const ResultadoRetornos r = RetornosDesde(cuerpo, datos, natal, desde, 3, {51.5, 0.1}, {&grupo, nullptr, nullptr});
+  // From a date before the birth: the returns come after it.
+  const ResultadoRetornos r = RetornosDesde(cuerpo, datos, natal, nacimiento - 100, 3, {51.5, 0.1}, {&grupo, nullptr, nullptr});
   ASSERT_TRUE(r.ok) << r.mensaje;
   ASSERT_EQ(r.retornos.size(), 3u);
   const double objetivo = static_cast<double>(r.objetivo);
   const std::vector<double> ref = pruebas::RaicesReferencia(
-      [cuerpo, objetivo](double jd) { return objetivo - pruebas::LongitudLibswe(cuerpo, jd); }, desde,
+      [cuerpo, objetivo](double jd) { return objetivo - pruebas::LongitudLibswe(cuerpo, jd); }, nacimiento + 1,
       static_cast<double>(r.retornos.back().jdUT) + 1, 0.25);
   ASSERT_EQ(ref.size(), 3u);
   double peor = 0;
@@ -219,7 +226,9 @@ TEST_P(RetornosRetrogrados, CadaCruceUnaVez) {
     EXPECT_NEAR((static_cast<double>(x.jdUT) - ref[i]) / kSegundo, 0, 10);
   }
   RecordProperty("peor_desvio_segundos_jpl", std::to_string(peor));
-  EXPECT_NEAR(static_cast<double>(r.retornos[1].jdUT - *InstanteNacimiento(datos)) / kSegundo, 0, 0.02);
+  // The middle one is direct-retrograde-direct's retrograde crossing.
+  EXPECT_GT(r.retornos[1].jdUT, primera);
+  EXPECT_LT(r.retornos[1].jdUT, segunda);
 
   // The year's window keeps the crossing nearest its start, 1 January.
   const ParametrosRetorno& p = *ParametrosDe(cuerpo);
