@@ -124,6 +124,18 @@ ResultadoCartaActiva CartaActiva::FijarCartaTransito(const MomentoTransito& mome
   return {true, {}};
 }
 
+ResultadoCartaActiva CartaActiva::RecalcularTransito() {
+  CartaActiva anterior = *this;
+  transitoCalculado_ = false;
+  try {
+    CalcularTransito();
+  } catch (const std::exception& e) {
+    *this = std::move(anterior);
+    return {false, std::string("Error en el calculo: ") + e.what()};
+  }
+  return {true, {}};
+}
+
 ResultadoCartaActiva CartaActiva::FijarOpcionesDirecciones(const timing::OpcionesDirecciones& opciones) {
   CartaActiva anterior = *this;
   calculo_.Opciones = opciones;

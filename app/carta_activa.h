@@ -59,6 +59,9 @@ class CartaActiva {
   // directions follow it, and a later FijarMomentoTransito of the same
   // moment and place keeps it. On a failure the previous state stays.
   ResultadoCartaActiva FijarCartaTransito(const MomentoTransito& momento, const chart::TCartaData& carta);
+  // The transit chart cast again, the ordinary way, for the present moment
+  // and place (a return of another chart must not stay as this one's).
+  ResultadoCartaActiva RecalcularTransito();
   // How the primary directions are directed (the user's setting, "con
   // latitud" until set); the frames of a computed chart follow at once. On
   // a failure the previous state stays.

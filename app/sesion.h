@@ -71,6 +71,7 @@ class TSesion {
   // A return or lunation chart as the transit chart of its moment
   // (CartaActiva::FijarCartaTransito).
   ResultadoSesion FijarCartaTransito(const MomentoTransito& momento, const chart::TCartaData& carta);
+  ResultadoSesion RecalcularTransito() { return activa_.RecalcularTransito(); }
 
   // The comparison of the active chart with a second natal chart. Its
   // charts are those of the wheel frames while it is on; it ends when

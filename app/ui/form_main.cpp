@@ -485,6 +485,9 @@ void TFormMain::BuscarCarta() {
 bool TFormMain::LoadActiveChart(int id) {
   const ResultadoSesion r = sesion_.CargarCarta(id);
   Avisar(r);
+  // A return or lunation of another chart goes: the ordinary transits of
+  // its moment instead.
+  if (r.ok && retornos_->Terminar(id)) Avisar(sesion_.RecalcularTransito());
   cartas_->MarcarActiva();
   RefreshViews();
   ActualizarLeyenda();

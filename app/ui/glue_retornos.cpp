@@ -226,12 +226,20 @@ void TRetornosMainGlue::Mostrar(double tiempoUniversal, const returns::LugarReto
   conZona.Zona = zona;
   database::DividirFechaHora(local, conZona.FechaCivil, conZona.HoraCivil);
   titulo_ = titulo;
+  idCarta_ = ventana_.ActiveChart().Id;
   instante_ = tiempoUniversal;
   lugar_ = lugar;
   recast_ = std::move(recast);
   ventana_.RuedaExterna()->setCurrentIndex(static_cast<int>(timing::MarcoRueda::TransitoEcliptico));
   ventana_.ShowTransitChart({tiempoUniversal, lugar.latitud, lugar.longitudOeste}, conZona);
   ventana_.RuedaDoble();
+}
+
+bool TRetornosMainGlue::Terminar(int id) {
+  if (titulo_.isEmpty() || id == idCarta_) return false;
+  titulo_.clear();
+  recast_ = nullptr;
+  return true;
 }
 
 bool TRetornosMainGlue::CambioDePanel(double tiempoUniversal, double latitud, double longitud) {

@@ -47,6 +47,9 @@ class TRetornosMainGlue : public QObject {
   // place of the result shown (cast again there, or already there); false,
   // with the result no longer shown, for any other moment.
   bool CambioDePanel(double tiempoUniversal, double latitud, double longitud);
+  // Chart `id` became the active chart: a result of another chart is no
+  // longer shown (true when one was).
+  bool Terminar(int id);
   // The caption of the result shown on the outer wheel ("" when none).
   const QString& Titulo() const { return titulo_; }
 
@@ -75,8 +78,9 @@ class TRetornosMainGlue : public QObject {
   QPointer<returns::ui::TRevSolarGeoForm> revolucion_;
   QPointer<returns::ui::TFormLunaciones> lunaciones_;
 
-  // The result on the outer wheel.
+  // The result on the outer wheel, and the chart it belongs to.
   QString titulo_;
+  int idCarta_ = -1;
   double instante_ = 0;
   returns::LugarRetorno lugar_;
   std::function<std::optional<chart::TCartaData>(const returns::LugarRetorno&)> recast_;

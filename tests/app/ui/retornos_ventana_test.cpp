@@ -150,6 +150,25 @@ TEST_F(RetornosVentana, RetornoLunarEnLaRuedaExterna) {
   EXPECT_NEAR(v.Activa().Transito().TiempoUniversal - (*momento + 1), 0, 1e-9);
 }
 
+TEST_F(RetornosVentana, LaRevolucionDeOtraCartaNoQuedaEnLaRueda) {
+  TFormMain& v = *v_;
+  emit v.Cartas()->CartaActivada(kEinstein);
+  v.Boton("sbsRevSolar")->click();
+  returns::ui::TRevSolarGeoForm* rs = v.Retornos()->VentanaRevolucion();
+  ASSERT_NE(rs, nullptr);
+  rs->BotonCalcular()->click();
+  ASSERT_TRUE(Esperar(*rs));
+  ASSERT_TRUE(rs->Revolucion().ok);
+  EXPECT_EQ(v.Activa().Transito().ARMC, rs->Revolucion().carta.ARMC);
+  // Another chart: the ordinary transit of the same moment, whose ARMC is
+  // the sidereal time's, not the return's.
+  emit v.Cartas()->CartaActivada(11);
+  ASSERT_EQ(v.ActiveChart().Id, 11);
+  EXPECT_TRUE(v.Retornos()->Titulo().isEmpty());
+  EXPECT_EQ(v.Activa().Transito().TiempoUniversal, rs->Revolucion().carta.TiempoUniversal);
+  EXPECT_NE(v.Activa().Transito().ARMC, rs->Revolucion().carta.ARMC);
+}
+
 TEST_F(RetornosVentana, RevolucionSolarYLunacionDesdeElMenu) {
   TFormMain& v = *v_;
   emit v.Cartas()->CartaActivada(kEinstein);
