@@ -34,7 +34,7 @@ const std::array<ParametrosRetorno, 7> kParametros = {{
      900, 1, 1, RaizConservada::MasCercanaAlInicio, true, 4332.59L, 400, kCiclosJupiter, 1900, 2100},
     {engine::kSaturno, "Saturno", "Retorno de Saturno Geometrico", "el Retorno de Saturno", EleccionVentana::Ciclo,
      1200, 1, 1, RaizConservada::MasCercanaAlInicio, true, 10759.22L, 500, kCiclosSaturno, 1900, 2100},
-    {engine::kLuna, "Luna", "Retorno Lunar Geometrico", "el Retorno Lunar", EleccionVentana::AnioMes, 0, kDosHoras, 1,
+    {engine::kLuna, "Luna", "Retorno Lunar Geometrico", "el Retorno Lunar", EleccionVentana::AnioMes, 0, kDosHoras, 3,
      RaizConservada::DelMes, false, 27.321582L, 0, {}, 1900, 2100},
     {engine::kNodo, "Nodo", "Retorno del Nodo Geometrico", "el Retorno del Nodo", EleccionVentana::Ciclo, 120, 1, 1,
      RaizConservada::Primera, false, 6798.3835L, 60, kCiclosNodo, 1900, 2100},

@@ -32,9 +32,11 @@ struct ParametrosRetorno {
   Extended ventanaDias = 0;        // length of the window (the month's own for AnioMes)
   Extended pasoDias = 0;           // sampling step of the window
   // Sampling step of the search for the next returns after a date: the
-  // longest that never holds two crossings. The Moon never turns back and
-  // needs 27 days to come round again: a day. The planets turn back, and
-  // two crossings near a station can be hours apart: their window's step.
+  // longest that never holds two crossings. The Moon never turns back,
+  // moves at most 15.4° a day (46° in three days, far from the 180° at
+  // which a difference folds) and needs 27 days to come round again: three
+  // days. The planets turn back, and two crossings near a station can be
+  // hours apart: their window's step.
   Extended pasoSeguidosDias = 0;
   RaizConservada raiz = RaizConservada::MasCercanaAlInicio;
   bool soloJPL = false;            // positions from a JPL file only
