@@ -45,7 +45,8 @@ class TFormMapa : public QDialog {
   // Called with each chosen point as soon as it is chosen.
   std::function<void(const PuntoMapa&)> OnMapPick;
   // Moves an open picker: the centre and marker to the point (longitude
-  // WEST positive), "Centro: ..." in the label, the page reloaded.
+  // WEST positive), "Centro: ..." in the label, the page reloaded. Nothing
+  // where the browser cannot start.
   void MoverA(double lat, double lonOeste);
   // The latitude grid (every 5°) and the meridian line through the marker,
   // both off until a caller turns them on, and the zoom of a centred view
@@ -53,6 +54,8 @@ class TFormMapa : public QDialog {
   void FijarVista(bool rejillaLatitud, bool meridiano, int zoom);
   const std::optional<PuntoMapa>& UltimoPunto() const { return ultimo_; }
 
+  // Null where the embedded browser cannot start (platform/navegador_integrado.h):
+  // the window then holds only the reason, in its label, and "Cerrar".
   QWebEngineView* Vista() const { return vista_; }
   QWebChannel* Canal() const { return canal_; }
   QLabel* Etiqueta() const { return lblCoordenadas_; }
@@ -83,7 +86,8 @@ class TFormMapa : public QDialog {
 QString TextoCoordenadasMapa(double lat, double lonEste);
 
 // The service the dialogs use: the picker shown modally; the last point
-// chosen, or nullopt when none was.
+// chosen, or nullopt when none was. Where the embedded browser cannot start
+// a warning over `padre` says why and no map opens.
 std::optional<PuntoMapa> ElegirPuntoEnMapa(QWidget* padre, double lat, double lonOeste);
 
 }  // namespace caelumetra::database::ui
