@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
       RegistrarPrompt(app),
       RegistrarZona(app),
       RegistrarAtlas(app),
+      RegistrarRetorno(app),
+      RegistrarLunacion(app),
+      RegistrarLugaresFavorables(app),
 #ifdef CAELUMETRA_CLI_RUEDA
       RegistrarRueda(app),
 #endif

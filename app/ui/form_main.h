@@ -35,6 +35,7 @@ namespace caelumetra::app::ui {
 class ControladorEntrada;
 class ControladorInformes;
 class TAsistenteZKMainGlue;
+class TRetornosMainGlue;
 class TSinergiaGlue;
 class TCartasCrud;
 class TWheelViewGlue;
@@ -65,6 +66,9 @@ class TFormMain : public QMainWindow {
   // A new transit moment (universal time) and place (west positive), with
   // the place's names for the wheel's header ("" for a typed point).
   void SetTransitMoment(double tiempoUniversal, double latitud, double longitud, const std::string& lugar = {});
+  // A return or lunation chart as the transit chart of its moment (the
+  // returns glue names it above the outer positions while it is shown).
+  void ShowTransitChart(const MomentoTransito& momento, const chart::TCartaData& carta);
 
   // The caption as it should read now.
   QString Leyenda() const;
@@ -85,6 +89,7 @@ class TFormMain : public QMainWindow {
   timing::ui::ListadoProgresiones* Progresiones() const;
   TAsistenteZKMainGlue* Asistente() const { return asistente_; }
   TSinergiaGlue* Sinergia() const { return sinergia_; }
+  TRetornosMainGlue* Retornos() const { return retornos_; }
   reports::ui::CuadernoInformes* Informes() const;
   const chart::RecTolerancias& Tolerancias() const { return sesion_.Tolerancias(); }
 
@@ -154,6 +159,7 @@ class TFormMain : public QMainWindow {
   std::vector<QAction*> accionesExterna_;
   TAsistenteZKMainGlue* asistente_ = nullptr;
   TSinergiaGlue* sinergia_ = nullptr;
+  TRetornosMainGlue* retornos_ = nullptr;
 };
 
 }  // namespace caelumetra::app::ui

@@ -70,6 +70,8 @@ class TSucesosPanel : public QWidget {
   OffsetResuelto ResolvePanelOffset() const;
   // The place of the file the lists name, when they name one.
   std::optional<TAgeLocation> LugarNombrado() const;
+  // "Madrid, España" of the place the lists name; "" for a typed point.
+  std::string NombreDelPunto() const;
   double PanelLatitude() const;
   double PanelLongitude() const;
   void ApplyEventToPanel(const TPersonaEvent& suceso);
@@ -114,8 +116,6 @@ class TSucesosPanel : public QWidget {
   void RellenarLugares(std::int32_t id, const QString& nombre);
   // Chooses a place of the file in the lists (its country first).
   void MostrarLugar(const TAgeLocation& lugar);
-  // "Madrid, España" of the place the lists name; "" for a typed point.
-  std::string NombreDelPunto() const;
   void FijarCoordenadas(double lat, double lon, double offset);
   void AplicarModo(bool veinticuatro);
   int Hora24() const;
