@@ -2,6 +2,7 @@
 
 #include "engine/sesion_efemerides.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/cuerpos.h"
@@ -147,7 +148,7 @@ SumasVSOP87 FuenteRapidaVSOP87::Sumas(CuerpoVSOP87 cuerpo, Extended tau) {
     if (b.indice == indice) return EvaluarBloque(cuerpo, b, tau);
   }
   const Desarrollo& d = e.desarrollo;
-  if (d.valido && std::fabs(tau - d.centro) <= d.escala) return EvaluarDesarrollo(cuerpo, d, tau);
+  if (d.valido && std::fabs(tau - d.centro) <= d.escala) return EvaluarDesarrollo(d, tau);
   // A second miss in the same block means the instants walk: the block pays.
   if (indice == e.ultimoFallo) {
     Bloque& b = e.bloques[e.siguienteBloque];
@@ -157,7 +158,7 @@ SumasVSOP87 FuenteRapidaVSOP87::Sumas(CuerpoVSOP87 cuerpo, Extended tau) {
   }
   e.ultimoFallo = indice;
   ConstruirDesarrollo(cuerpo, tau);
-  return EvaluarDesarrollo(cuerpo, e.desarrollo, tau);
+  return EvaluarDesarrollo(e.desarrollo, tau);
 }
 
 void FuenteRapidaVSOP87::ConstruirDesarrollo(CuerpoVSOP87 cuerpo, Extended tau) {
@@ -167,29 +168,41 @@ void FuenteRapidaVSOP87::ConstruirDesarrollo(CuerpoVSOP87 cuerpo, Extended tau) 
   d.valido = true;
   d.centro = tau + config.adelanto;
   d.escala = config.escala;
-  d.orden = config.orden;
+  d.grado = 0;
+  Extended inversoFactorial[kOrdenMaximoTaylor + 1];
+  inversoFactorial[0] = 1;
+  for (int j = 1; j <= config.orden; ++j) inversoFactorial[j] = inversoFactorial[j - 1] / j;
   for (int v = 0; v < 3; ++v) {
     const auto& series = teoria.variables[v].series;
-    for (std::size_t k = 0; k < series.size(); ++k) {
-      SumaConDerivadas(series[k], static_cast<double>(d.centro), static_cast<double>(d.escala), d.orden, d.m[v][k]);
+    // Horner over the series in polynomials of u: p <- p (centre + scale u)
+    // + S_k(u), S_k(u) = sum_j m_j u^j / j!.
+    Extended p[kGradoMaximo + 1] = {};
+    int grado = 0;
+    for (int k = static_cast<int>(series.size()) - 1; k >= 0; --k) {
+      Extended m[kOrdenMaximoTaylor + 1];
+      SumaConDerivadas(series[k], static_cast<double>(d.centro), static_cast<double>(d.escala), config.orden, m);
+      Extended q[kGradoMaximo + 1] = {};
+      for (int i = 0; i <= grado; ++i) {
+        q[i] += d.centro * p[i];
+        q[i + 1] += d.escala * p[i];
+      }
+      grado = std::max(grado + 1, config.orden);
+      for (int j = 0; j <= config.orden; ++j) q[j] += m[j] * inversoFactorial[j];
+      std::copy(q, q + grado + 1, p);
     }
+    d.constante[v] = p[0];
+    for (int i = 1; i <= grado; ++i) d.coef[v][i] = static_cast<double>(p[i]);
+    d.grado = std::max(d.grado, grado);
   }
 }
 
-SumasVSOP87 FuenteRapidaVSOP87::EvaluarDesarrollo(CuerpoVSOP87 cuerpo, const Desarrollo& d, Extended tau) const {
-  const TeoriaRapida& teoria = TeoriaRapidaDe(cuerpo);
-  // Taylor in u = (tau - centre) / scale: sum m_k u^k / k!.
-  Extended potencias[kOrdenMaximoTaylor + 1];
-  const Extended u = d.escala > 0 ? (tau - d.centro) / d.escala : 0;
-  potencias[0] = 1;
-  for (int k = 1; k <= d.orden; ++k) potencias[k] = potencias[k - 1] * u / k;
+SumasVSOP87 FuenteRapidaVSOP87::EvaluarDesarrollo(const Desarrollo& d, Extended tau) const {
+  const double u = d.escala > 0 ? static_cast<double>((tau - d.centro) / d.escala) : 0.0;
   Extended r[3];
   for (int v = 0; v < 3; ++v) {
-    r[v] = Horner(static_cast<int>(teoria.variables[v].series.size()), tau, [&](int k) {
-      Extended s = 0;
-      for (int j = d.orden; j >= 0; --j) s += d.m[v][k][j] * potencias[j];
-      return s;
-    });
+    double s = 0;
+    for (int i = d.grado; i >= 1; --i) s = s * u + d.coef[v][i];
+    r[v] = d.constante[v] + static_cast<Extended>(s * u);
   }
   return {r[0], r[1], r[2]};
 }
