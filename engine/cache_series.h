@@ -16,6 +16,9 @@
 // more. Beyond kTauRapidoMaximo (years before 0 or after 4000) the sums are
 // evaluated directly.
 //
+// The same cache keeps the development of Pluto's series that served last
+// (pluton.h), for the neighbouring instants of the next chart.
+//
 // Each thread has its own cache, in its ephemeris session
 // (sesion_efemerides.h), so that searches run on worker threads without
 // locks.
@@ -25,6 +28,7 @@
 #include <memory>
 
 #include "base/extended.h"
+#include "engine/pluton.h"
 #include "engine/suma_rapida.h"
 #include "engine/vsop87.h"
 
@@ -34,6 +38,7 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
  public:
   FuenteRapidaVSOP87();
   SumasVSOP87 Sumas(CuerpoVSOP87 cuerpo, Extended tau) override;
+  CachePlutonSerie* Pluton() override { return &pluton_; }
 
   // Forgets every development and block (benchmarks and tests start cold).
   void Vaciar();
@@ -79,6 +84,7 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
   SumasVSOP87 EvaluarBloque(CuerpoVSOP87 cuerpo, const Bloque& bloque, Extended tau) const;
 
   std::array<Estado, kNumCuerposVSOP87> estados_;
+  CachePlutonSerie pluton_;
 };
 
 // The cache of the calling thread's session.

@@ -115,11 +115,25 @@ int OrdenPluton(Extended semiancho) {
   return DesarrolloPlutonSerie::kOrdenMaximo;
 }
 
+// OrdenPluton for the half-widths of a grid of quarter days up to the
+// largest: a development takes the order of the next grid value up.
+constexpr Extended kPasoRejilla = 0.25L;  // days
+int OrdenPlutonRejilla(Extended semiancho) {
+  constexpr int kPuntos = static_cast<int>(kSemianchoMaximoPluton / kPasoRejilla);
+  static const std::array<int, kPuntos + 1> ordenes = [] {
+    std::array<int, kPuntos + 1> r{};
+    for (int i = 0; i <= kPuntos; ++i) r[i] = OrdenPluton(i * kPasoRejilla);
+    return r;
+  }();
+  const int i = static_cast<int>(std::ceil(static_cast<double>(semiancho / kPasoRejilla)));
+  return ordenes[std::clamp(i, 0, kPuntos)];
+}
+
 }  // namespace
 
 DesarrolloPlutonSerie::DesarrolloPlutonSerie(Extended centro, Extended semiancho)
     : centro_(centro), semiancho_(std::clamp<Extended>(semiancho, 0, kSemianchoMaximoPluton)) {
-  const int orden = OrdenPluton(semiancho_);
+  const int orden = OrdenPlutonRejilla(semiancho_);
   const Extended dias = centro_ - kCentroSerie;
   const Extended x0 = dias / kSemiIntervalo;
   const Extended b = semiancho_ / kSemiIntervalo;  // x = x0 + b u
@@ -200,6 +214,14 @@ base::Vector3 DesarrolloPlutonSerie::Posicion(Extended jd) const {
     r[c] = (constante_[c] + static_cast<Extended>(s * u)) * kUnidadSerie;
   }
   return r;
+}
+
+const DesarrolloPlutonSerie* CachePlutonSerie::Cubriendo(Extended desde, Extended hasta) {
+  if (hasta < kPlutonSerieInicio || desde > kPlutonSerieFin) return nullptr;
+  if (!desarrollo_ || !desarrollo_->Cubre(desde) || !desarrollo_->Cubre(hasta)) {
+    desarrollo_.emplace((desde + hasta) / 2, (hasta - desde) / 2 + kMargen);
+  }
+  return &*desarrollo_;
 }
 
 std::optional<base::Vector3> PosicionPluton(Extended jd, const DesarrolloPlutonSerie* desarrollo) {

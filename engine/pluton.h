@@ -58,6 +58,23 @@ class DesarrolloPlutonSerie {
   double coef_[3][kOrdenMaximo + 3] = {};
 };
 
+// The development that served last, kept for the next instants (a sweep or
+// a search asks for neighbouring ones); each thread has its own, with its
+// series cache (cache_series.h).
+class CachePlutonSerie {
+ public:
+  // A development covering [desde, hasta] (Julian days, TT): the one kept,
+  // or a new one over the interval widened by kMargen days on each side;
+  // nullptr when the series serves no instant of the interval.
+  const DesarrolloPlutonSerie* Cubriendo(Extended desde, Extended hasta);
+  void Vaciar() { desarrollo_.reset(); }
+
+  static constexpr Extended kMargen = 3.0L;  // days
+
+ private:
+  std::optional<DesarrolloPlutonSerie> desarrollo_;
+};
+
 // PosicionPluton, taking the series from `desarrollo` where it covers the
 // instant (the series serves it) and it is given.
 std::optional<base::Vector3> PosicionPluton(Extended jd, const DesarrolloPlutonSerie* desarrollo);

@@ -40,8 +40,11 @@ enum class Precision { Extendida, Doble };
 
 base::SenoCosenoExt SenoCosenoGrados(Extended grados, Precision precision) {
   if (precision == Precision::Extendida) return base::SenoCosenoGrados(grados);
+  // The kernel reduces any argument below 1.6e6 rad itself; the unreduced
+  // longitudes of the series stay below 1e5 rad, which double precision
+  // holds to 1e-11 rad.
   double seno, coseno;
-  SenoCoseno(static_cast<double>(base::NormalizaAngulo(grados) * kGradosARadianes), seno, coseno);
+  SenoCoseno(static_cast<double>(grados * kGradosARadianes), seno, coseno);
   return {seno, coseno};
 }
 
@@ -197,14 +200,12 @@ std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Exte
   return p->longitud;
 }
 
-// Pluto's series developed once for the instants of one chart, the
-// instant's light time and the later instant of the retrograde test, when
-// the series serves any of them.
-std::optional<DesarrolloPlutonSerie> SeriePlutonDeCarta(Extended jd) {
-  const Extended desde = jd - kTiempoLuzMaximoPluton;
-  const Extended hasta = jd + PasoRetrogradacion(kPluton);
-  if (hasta < kPlutonSerieInicio || desde > kPlutonSerieFin) return std::nullopt;
-  return DesarrolloPlutonSerie((desde + hasta) / 2, (hasta - desde) / 2);
+// Pluto's series developed for the instants of [desde, hasta]: from the
+// source's cache when it keeps one, else from `local`.
+const DesarrolloPlutonSerie* SeriePluton(FuenteVSOP87& fuente, CachePlutonSerie& local, Extended desde,
+                                         Extended hasta) {
+  CachePlutonSerie* cache = fuente.Pluton();
+  return (cache != nullptr ? *cache : local).Cubriendo(desde, hasta);
 }
 
 }  // namespace
@@ -233,8 +234,11 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, Posicion
 
   ResultadoPosiciones resultado{sol.longitudVerdadera, sol.radio, {}};
   Guardar(cuerpos[kPluton], 0, 0, 0);
-  const std::optional<DesarrolloPlutonSerie> serie = SeriePlutonDeCarta(jd);
-  const DesarrolloPlutonSerie* desarrollo = serie ? &*serie : nullptr;
+  // The series once for the instant's light time and the later instant of
+  // the retrograde test.
+  CachePlutonSerie local;
+  const DesarrolloPlutonSerie* desarrollo =
+      SeriePluton(fuente, local, jd - kTiempoLuzMaximoPluton, jd + PasoRetrogradacion(kPluton));
   if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol, desarrollo, Precision::Extendida)) {
     Guardar(cuerpos[kPluton], pluton->longitud, pluton->latitud, pluton->distancia);
     // Near the end of the tables the later instant has no position: the
@@ -285,8 +289,9 @@ std::optional<PosicionCuerpo> PosicionAnaliticaDe(FuenteVSOP87& fuente, int cuer
   }
   if (cuerpo == kPluton) {
     // The series once for the light-time iterations.
-    const DesarrolloPlutonSerie serie(jd - kTiempoLuzMaximoPluton / 2, kTiempoLuzMaximoPluton / 2);
-    const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol, &serie, Precision::Extendida);
+    CachePlutonSerie local;
+    const DesarrolloPlutonSerie* serie = SeriePluton(fuente, local, jd - kTiempoLuzMaximoPluton, jd);
+    const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol, serie, Precision::Extendida);
     if (!pluton) return std::nullopt;
     Guardar(p, pluton->longitud, pluton->latitud, pluton->distancia);
     return p;
