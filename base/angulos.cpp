@@ -22,6 +22,9 @@ Extended Truncar(Extended x) {
 namespace caelumetra::base {
 
 Extended NormalizaGrados(Extended x) {
+  // Most angles arrive already reduced; the general steps would give them
+  // back unchanged.
+  if (x > 0 && x < 360.0L) return x;
   const Extended n = Truncar(x / 360.0L);
   Extended r = x - 360.0L * n;
   if (x <= 0) r += 360.0L;
@@ -30,6 +33,7 @@ Extended NormalizaGrados(Extended x) {
 }
 
 Extended NormalizaAngulo(Extended x) {
+  if (x > 0 && x < 360.0L) return x;  // as NormalizaGrados
   if (!(x <= 1e200L) || x < -1e200L) return 0;
   Extended r = x - 360.0L * Truncar(x / 360.0L);
   if (x <= 0) r += 360.0L;
@@ -44,8 +48,14 @@ Extended NormalizaAngulo(Extended x) {
 bool EsValorValido(Extended x) { return std::fabs(x) < 1e9L; }
 
 int SignoDeLongitud(Extended longitud) {
-  const int s = static_cast<int>(NormalizaGrados(longitud) / 30.0L);
-  return s < 0 ? 0 : (s > 11 ? 11 : s);
+  const Extended q = NormalizaGrados(longitud) / 30.0L;
+  if (!(q >= 0 && q < 12)) return q >= 12 ? 11 : 0;
+  // trunc(q) without converting an extended value to an integer (on x87 a
+  // change of rounding mode each time): through double, one down where
+  // that rounded up to the next integer.
+  int s = static_cast<int>(static_cast<double>(q));
+  if (static_cast<Extended>(s) > q) --s;
+  return s;
 }
 
 double GradoEnSigno(Extended longitud) {

@@ -2,22 +2,27 @@
 
 #include <cmath>
 
+#include "base/seno_coseno.h"
+
 namespace caelumetra::base {
 
 Matriz3 MatrizIdentidad() { return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}; }
 
 Matriz3 RotacionX(Extended a) {
-  const Extended c = std::cos(a), s = std::sin(a);
+  const SenoCosenoExt sc = SenoCosenoExtendido(a);
+  const Extended c = sc.coseno, s = sc.seno;
   return {{{1, 0, 0}, {0, c, s}, {0, -s, c}}};
 }
 
 Matriz3 RotacionY(Extended a) {
-  const Extended c = std::cos(a), s = std::sin(a);
+  const SenoCosenoExt sc = SenoCosenoExtendido(a);
+  const Extended c = sc.coseno, s = sc.seno;
   return {{{c, 0, -s}, {0, 1, 0}, {s, 0, c}}};
 }
 
 Matriz3 RotacionZ(Extended a) {
-  const Extended c = std::cos(a), s = std::sin(a);
+  const SenoCosenoExt sc = SenoCosenoExtendido(a);
+  const Extended c = sc.coseno, s = sc.seno;
   return {{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}};
 }
 

@@ -1,8 +1,12 @@
 #pragma once
-// Sine and cosine in extended precision, three times faster than the C
-// library's long double functions: the reduction by pi/2 in two parts, then
-// the Taylor polynomials on |r| <= pi/4 (terms to r^21 and r^22: the
-// remainder is below 1e-24; the result within 1e-19 of the library's).
+// Sine and cosine in extended precision, several times faster than the C
+// library's long double functions: the argument is reduced to a multiple of
+// pi/128 and a remainder |r| <= pi/256; the sine and cosine of the multiple
+// come from a table (computed once from the library's functions), those of
+// the remainder from short Taylor polynomials (to r^7 and r^8: the
+// truncation is below 1e-22), and the two are combined by the addition
+// theorem. The result is within a few units in the last place (2e-19) of
+// the library's.
 
 #include <cmath>
 #include <limits>
@@ -16,66 +20,83 @@ struct SenoCosenoExt {
   Extended coseno;
 };
 
-// x = k pi/2 + r with |r| <= pi/4 (the quadrant is k mod 4); pi/2 = kAlto +
-// kBajo, kAlto with 33 significant bits so that k * kAlto is exact. Exact
-// for |x| < 1e9; the callers pass angles of a few turns.
+// sin(j pi/128) and cos(j pi/128) for j = 0..255 (within one unit in the
+// last place).
+struct TablaSenoCoseno {
+  Extended seno[256];
+  Extended coseno[256];
+};
+const TablaSenoCoseno& TablaPiSobre128();
+
+namespace detalle {
+
+// A multiple j of pi/128 (j mod 256) and the remainder.
 struct Reduccion {
-  long long cuadrante;
+  unsigned j;
   Extended resto;
 };
-inline Reduccion ReducirPiMedios(Extended x) {
-  constexpr Extended kAlto = 1.570796326734125614166259765625L;
-  constexpr Extended kBajo = 6.0771005065061926014751442098584699e-11L;
-  constexpr Extended kDosSobrePi = 0.636619772367581343075535053490057448L;
-  // 1.5 * 2^(mantissa bits - 1): adding and subtracting it rounds to an integer.
-  constexpr Extended kRedondeo =
-      1.5L * static_cast<Extended>(1ULL << (std::numeric_limits<Extended>::digits - 1));
-  const Extended k = (x * kDosSobrePi + kRedondeo) - kRedondeo;
-  return {static_cast<long long>(k) & 3, (x - k * kAlto) - k * kBajo};
+
+// 1.5 * 2^(mantissa bits - 1): adding and subtracting it rounds to an integer.
+inline constexpr Extended kRedondeo =
+    1.5L * static_cast<Extended>(1ULL << (std::numeric_limits<Extended>::digits - 1));
+
+// The nearest integer to x (|x| < 2^52), as an integer.
+inline long long Entero(Extended x) {
+  // Through double: the conversion of an integral value below 2^53 is exact,
+  // and a double converts to an integer without a change of rounding mode.
+  return static_cast<long long>(static_cast<double>((x + kRedondeo) - kRedondeo));
 }
 
-inline Extended SenoReducido(Extended r) {
+// x radians, |x| < 1e9: pi/128 = kAlto + kMedio + kBajo, the first two with
+// 27 significant bits so that their products with the multiple (below 2^36)
+// are exact.
+inline Reduccion ReducirRadianes(Extended x) {
+  constexpr Extended kCientoVeintiochoSobrePi = 40.7436654315252059568342434233636766808L;
+  constexpr Extended kAlto = 0.02454369259066879749298095703125L;
+  constexpr Extended kMedio = 1.5501462093114870555154993780888617038726806640625e-11L;
+  constexpr Extended kBajo = 8.9393573845466122501901768893891207585744e-20L;
+  const long long k = Entero(x * kCientoVeintiochoSobrePi);
+  const Extended kk = static_cast<Extended>(k);
+  return {static_cast<unsigned>(k) & 255u, ((x - kk * kAlto) - kk * kMedio) - kk * kBajo};
+}
+
+// x degrees, |x| < 5e10: pi/128 is 1.40625 degrees, a number with six
+// significant bits, so the remainder in degrees is exact and only its
+// conversion to radians rounds.
+inline Reduccion ReducirGrados(Extended x) {
+  constexpr Extended kPaso = 1.40625L;  // 180 / 128
+  const long long k = Entero(x / kPaso);
+  return {static_cast<unsigned>(k) & 255u, (x - static_cast<Extended>(k) * kPaso) * kGradosARadianes};
+}
+
+inline SenoCosenoExt Combinar(const Reduccion& red) {
+  const Extended r = red.resto;
   const Extended z = r * r;
-  return r * (1 + z * (-1.0L / 6 + z * (1.0L / 120 + z * (-1.0L / 5040 + z * (1.0L / 362880 +
-         z * (-1.0L / 39916800 + z * (1.0L / 6227020800 + z * (-1.0L / 1307674368000 +
-         z * (1.0L / 355687428096000 + z * (-1.0L / 121645100408832000 +
-         z * (1.0L / 51090942171709440000.0L)))))))))));
+  const Extended s = r + r * z * (-1.0L / 6 + z * (1.0L / 120 + z * (-1.0L / 5040)));
+  const Extended c = 1 + z * (-0.5L + z * (1.0L / 24 + z * (-1.0L / 720 + z * (1.0L / 40320))));
+  const TablaSenoCoseno& t = TablaPiSobre128();
+  const Extended sj = t.seno[red.j], cj = t.coseno[red.j];
+  return {sj * c + cj * s, cj * c - sj * s};
 }
 
-inline Extended CosenoReducido(Extended r) {
-  const Extended z = r * r;
-  return 1 + z * (-0.5L + z * (1.0L / 24 + z * (-1.0L / 720 + z * (1.0L / 40320 + z * (-1.0L / 3628800 +
-         z * (1.0L / 479001600 + z * (-1.0L / 87178291200 + z * (1.0L / 20922789888000 +
-         z * (-1.0L / 6402373705728000 + z * (1.0L / 2432902008176640000.0L +
-         z * (-1.0L / 1124000727777607680000.0L)))))))))));
-}
+}  // namespace detalle
 
-// Beyond this (or for a NaN) the library's own reduction takes over.
+// Beyond these (or for a NaN) the library's own reduction takes over.
 inline bool ReducibleAqui(Extended x) { return std::fabs(x) < 1e9L; }
 
 // Radians.
 inline SenoCosenoExt SenoCosenoExtendido(Extended x) {
   if (!ReducibleAqui(x)) return {std::sin(x), std::cos(x)};
-  const Reduccion red = ReducirPiMedios(x);
-  const Extended s = SenoReducido(red.resto);
-  const Extended c = CosenoReducido(red.resto);
-  switch (red.cuadrante) {
-    case 0: return {s, c};
-    case 1: return {c, -s};
-    case 2: return {-s, -c};
-    default: return {-c, s};
-  }
+  return detalle::Combinar(detalle::ReducirRadianes(x));
 }
 
 // Radians, the sine alone.
-inline Extended SenoExtendido(Extended x) {
-  if (!ReducibleAqui(x)) return std::sin(x);
-  const Reduccion red = ReducirPiMedios(x);
-  const Extended v = (red.cuadrante & 1) ? CosenoReducido(red.resto) : SenoReducido(red.resto);
-  return (red.cuadrante & 2) ? -v : v;
-}
+inline Extended SenoExtendido(Extended x) { return SenoCosenoExtendido(x).seno; }
 
-// Angle in degrees.
-inline SenoCosenoExt SenoCosenoGrados(Extended grados) { return SenoCosenoExtendido(grados * kGradosARadianes); }
+// Angle in degrees, reduced in degrees (exactly) before it becomes radians.
+inline SenoCosenoExt SenoCosenoGrados(Extended grados) {
+  if (!(std::fabs(grados) < 5e10L)) return SenoCosenoExtendido(grados * kGradosARadianes);
+  return detalle::Combinar(detalle::ReducirGrados(grados));
+}
 
 }  // namespace caelumetra::base

@@ -196,8 +196,9 @@ BENCHMARK(BM_CalcularCarta_Barrido)->Unit(benchmark::kMicrosecond);
 
 // The same sweep on four threads, each with its own ephemeris session, as a
 // search hands a stretch of consecutive instants to the worker pool: every
-// iteration computes the next 64 hours in four blocks of 16. Time per chart
-// is 1 / items_per_second.
+// iteration computes the next 64 hours in four blocks of 16. The counter
+// por_carta is the wall time per chart (1 / items_per_second), to set beside
+// the single thread's time; it depends on how many cores the machine has.
 void BM_CalcularCarta_Barrido_4Hilos(benchmark::State& estado) {
   constexpr std::size_t kHilos = 4, kCartasPorLote = 64;
   caelumetra::base::GrupoHilos grupo(kHilos);
@@ -210,7 +211,47 @@ void BM_CalcularCarta_Barrido_4Hilos(benchmark::State& estado) {
     jd += kCartasPorLote * kHora;
   }
   estado.SetItemsProcessed(estado.iterations() * kCartasPorLote);
+  estado.counters["por_carta"] =
+      benchmark::Counter(kCartasPorLote, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CalcularCarta_Barrido_4Hilos)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One body at one instant, the evaluation the searches' root finders repeat
+// (LongitudAparenteDe through the thread's session): the Sun, the Moon, Mars
+// and Pluto, at random instants and one hour apart.
+void UnCuerpo(caelumetra::engine::SesionEfemerides& sesion, int cuerpo, double jd) {
+  benchmark::DoNotOptimize(caelumetra::engine::LongitudAparenteDe(sesion, cuerpo, jd));
+}
+
+void BM_PosicionUnCuerpo_Aleatorio(benchmark::State& estado) {
+  caelumetra::engine::SesionEfemerides& sesion = caelumetra::engine::SesionDelHilo();
+  sesion.Series().Vaciar();
+  const int cuerpo = static_cast<int>(estado.range(0));
+  InstantesAleatorios instantes;
+  for (auto _ : estado) UnCuerpo(sesion, cuerpo, instantes.Siguiente());
+}
+BENCHMARK(BM_PosicionUnCuerpo_Aleatorio)
+    ->Arg(caelumetra::engine::kSol)
+    ->Arg(caelumetra::engine::kLuna)
+    ->Arg(caelumetra::engine::kMarte)
+    ->Arg(caelumetra::engine::kPluton)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PosicionUnCuerpo_Barrido(benchmark::State& estado) {
+  caelumetra::engine::SesionEfemerides& sesion = caelumetra::engine::SesionDelHilo();
+  sesion.Series().Vaciar();
+  const int cuerpo = static_cast<int>(estado.range(0));
+  double jd = kBarrido;
+  for (auto _ : estado) {
+    UnCuerpo(sesion, cuerpo, jd);
+    jd += kHora;
+  }
+}
+BENCHMARK(BM_PosicionUnCuerpo_Barrido)
+    ->Arg(caelumetra::engine::kSol)
+    ->Arg(caelumetra::engine::kLuna)
+    ->Arg(caelumetra::engine::kMarte)
+    ->Arg(caelumetra::engine::kPluton)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

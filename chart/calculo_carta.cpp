@@ -81,13 +81,24 @@ void MarcarSinPosicion(TCartaData& s, const std::vector<int>& cuerposSinPosicion
   s.SinPosicion = sinPosicion;
 }
 
+// What the base step does after the positions.
+enum class Remate {
+  kNada,                // the search loops' positions-only charts
+  kSpeculumYCompletar,  // CalcularCartaBase
+  // CalcularCarta: the completion alone, because its Fortuna step computes
+  // the speculum of every body again and would overwrite a first one.
+  kCompletar,
+};
+
 // Steps 1..12 of the chart with one ephemeris; may throw the JPL reader's
-// errors.
+// errors. The nutation and the obliquity of the instant are evaluated once
+// and serve the positions, the node and the equation of time.
 void CalcularConMotor(TCartaData& s, const engine::MotorElegido& motor, Extended jd, Extended jdUniversal,
-                      bool omitirSpeculum, engine::SesionEfemerides& sesion) {
+                      Remate remate, engine::SesionEfemerides& sesion) {
   s.Motor = motor.Nombre();
   s.ArchivoEfemerides = motor.archivo;
-  const Extended oblicuidad = engine::Oblicuidad(jd, motor);
+  const engine::OrientacionInstante orientacion = engine::OrientacionEnInstante(jd, motor);
+  const Extended oblicuidad = orientacion.oblicuidad;
   s.Oblicuidad = static_cast<double>(oblicuidad);
   const Extended sideral = engine::TiempoSideral(oblicuidad, jdUniversal);
   s.TiempoSideral = static_cast<double>(sideral);
@@ -96,19 +107,20 @@ void CalcularConMotor(TCartaData& s, const engine::MotorElegido& motor, Extended
 
   CalcularCasas(s.CasasEclipticas, s.CasasAscensionales, armc, oblicuidad, s.Latitud);
   engine::PosicionesCuerpos posiciones(kTamanoArreglo);
-  const engine::ResultadoPosiciones r = engine::CalcularPosiciones(sesion, motor, posiciones, oblicuidad, jd);
+  const engine::ResultadoPosiciones r = engine::CalcularPosiciones(sesion, motor, posiciones, orientacion, jd);
   CopiarPosiciones(posiciones, s.Planetas);
   MarcarSinPosicion(s, r.cuerposSinPosicion);
   s.LongitudSol = static_cast<double>(r.longitudVerdaderaSol);
-  const engine::EcuacionTiempo et = engine::EcuacionDeTiempo(s.Planetas[kSol].AscensionRecta, oblicuidad, jd);
+  const engine::EcuacionTiempo et =
+      engine::EcuacionDeTiempo(s.Planetas[kSol].AscensionRecta, oblicuidad, jd, orientacion.nutacionLongitud);
   s.EcuacionTiempo = static_cast<double>(et.valor);
   s.LongitudMediaSol = static_cast<double>(et.longitudMediaSol);
   s.ArcoTransposicionEcliptico = ArcoTransposicion(s.CasasEclipticas);
   s.ArcoTransposicionAscensional = ArcoTransposicion(s.CasasAscensionales);
-  if (!omitirSpeculum) {
+  if (remate == Remate::kSpeculumYCompletar) {
     CalcularSpeculum(s.Planetas, s.CasasEclipticas, s.CasasAscensionales, s.Latitud);
-    CompletarCarta(s.Planetas, s.CasasEclipticas, s.CasasAscensionales);
   }
+  if (remate != Remate::kNada) CompletarCarta(s.Planetas, s.CasasEclipticas, s.CasasAscensionales);
 }
 
 ResultadoCarta Fallo(TCartaData& salida, std::string mensaje) {
@@ -127,10 +139,7 @@ ResultadoCarta Exito(const TCartaData& carta, std::string aviso) {
   return r;
 }
 
-}  // namespace
-
-ResultadoCarta CalcularCartaBase(const TCartaData& e, TCartaData& salida, bool omitirSpeculum,
-                                 engine::SesionEfemerides& sesion) {
+ResultadoCarta CalcularBase(const TCartaData& e, TCartaData& salida, Remate remate, engine::SesionEfemerides& sesion) {
   if (!EntradaNumerica(e)) return Fallo(salida, "Error en el calculo: la fecha, el lugar o la zona no son numeros.");
   // Julian days of both scales in the calendar in force at the date; the
   // ephemeris time is the universal time plus Delta T.
@@ -142,7 +151,7 @@ ResultadoCarta CalcularCartaBase(const TCartaData& e, TCartaData& salida, bool o
   std::string aviso;
   const engine::MotorElegido motor = sesion.MotorPara(jd);
   try {
-    CalcularConMotor(s, motor, jd, jdUniversal, omitirSpeculum, sesion);
+    CalcularConMotor(s, motor, jd, jdUniversal, remate, sesion);
   } catch (const std::exception& error) {
     // A damaged block of the file: this session stops choosing it and the
     // analytical theories compute the whole chart, so that no quantity
@@ -151,7 +160,7 @@ ResultadoCarta CalcularCartaBase(const TCartaData& e, TCartaData& salida, bool o
     aviso = error.what();
     sesion.Descartar(motor.lector);
     s = CartaConEscalas(e, deltaT, jd);
-    CalcularConMotor(s, engine::MotorElegido{}, jd, jdUniversal, omitirSpeculum, sesion);
+    CalcularConMotor(s, engine::MotorElegido{}, jd, jdUniversal, remate, sesion);
   }
   if (!std::isfinite(s.ARMC) || !std::isfinite(s.Oblicuidad) || !std::isfinite(s.DeltaT)) {
     return Fallo(salida, "Error en el calculo: el instante no tiene tiempo sideral ni oblicuidad calculables.");
@@ -161,6 +170,13 @@ ResultadoCarta CalcularCartaBase(const TCartaData& e, TCartaData& salida, bool o
   return r;
 }
 
+}  // namespace
+
+ResultadoCarta CalcularCartaBase(const TCartaData& e, TCartaData& salida, bool omitirSpeculum,
+                                 engine::SesionEfemerides& sesion) {
+  return CalcularBase(e, salida, omitirSpeculum ? Remate::kNada : Remate::kSpeculumYCompletar, sesion);
+}
+
 ResultadoCarta CalcularCartaBase(const TCartaData& entrada, TCartaData& salida, bool omitirSpeculum) {
   return CalcularCartaBase(entrada, salida, omitirSpeculum, engine::SesionDelHilo());
 }
@@ -168,7 +184,7 @@ ResultadoCarta CalcularCartaBase(const TCartaData& entrada, TCartaData& salida, 
 ResultadoCarta CalcularCarta(const TCartaData& entrada, TCartaData& salida, engine::SesionEfemerides& sesion) {
   // The output may be the input: the base step builds a fresh record.
   TCartaData carta;
-  ResultadoCarta r = CalcularCartaBase(entrada, carta, false, sesion);
+  ResultadoCarta r = CalcularBase(entrada, carta, Remate::kCompletar, sesion);
   if (!r.ok) {
     salida = TCartaData{};
     return r;

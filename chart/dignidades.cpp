@@ -31,7 +31,7 @@ constexpr std::array<Dignidades, 12> kTabla = {{
     {M(VIR), M(TAU), M(PIS), M(SCO)},
 }};
 
-bool Contiene(std::uint16_t signos, int signo) { return (signos & M(signo)) != 0; }
+constexpr bool Contiene(std::uint16_t signos, int signo) { return (signos & M(signo)) != 0; }
 
 }  // namespace
 
@@ -49,10 +49,12 @@ bool EsDomicilio(int cuerpo, int signo) {
   return cuerpo >= 1 && cuerpo <= 12 && signo >= 0 && signo <= 11 && Contiene(kTabla[cuerpo - 1].domicilio, signo);
 }
 
-Regentes RegentesDeSigno(int signo) {
+namespace {
+
+constexpr Regentes CalcularRegentes(int signo) {
   Regentes r;
   for (int cuerpo = 1; cuerpo <= 12; ++cuerpo) {
-    if (!EsDomicilio(cuerpo, signo)) continue;
+    if (!Contiene(kTabla[cuerpo - 1].domicilio, signo)) continue;
     ++r.cantidad;
     if (r.primero == 0) {
       r.primero = cuerpo;
@@ -62,6 +64,17 @@ Regentes RegentesDeSigno(int signo) {
   }
   return r;
 }
+
+// Every chart asks for the rulers of its 24 cusps: looked up, not searched.
+constexpr std::array<Regentes, 12> kRegentes = [] {
+  std::array<Regentes, 12> r{};
+  for (int signo = 0; signo < 12; ++signo) r[signo] = CalcularRegentes(signo);
+  return r;
+}();
+
+}  // namespace
+
+Regentes RegentesDeSigno(int signo) { return signo >= 0 && signo <= 11 ? kRegentes[signo] : Regentes{}; }
 
 int GlifoDignidad(int dignidad) {
   switch (dignidad) {

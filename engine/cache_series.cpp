@@ -2,7 +2,10 @@
 
 #include "engine/sesion_efemerides.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/cuerpos.h"
 #include "engine/retrogradacion.h"
@@ -23,7 +26,10 @@ struct Configuracion {
   Extended diasBloque;  // length of a Chebyshev block
   Extended escala;      // half-width of the Taylor development, millennia (0: none)
   Extended adelanto;    // centre of the development after the first instant, millennia
-  int orden;            // order of the development
+  int orden;            // highest order of the development
+  // The order of each group of terms (SumaConDerivadas), by variable and
+  // series: the slow terms need far fewer than the fast ones.
+  std::array<std::vector<std::vector<std::uint8_t>>, 3> ordenesGrupo;
 };
 
 // Days after the first instant of a chart that the same chart asks for:
@@ -50,41 +56,86 @@ Extended DiasBloque(CuerpoVSOP87 cuerpo) {
   }
 }
 
-// Smallest order whose Taylor remainder, summed term by term over every
-// series (series k weighted by |tau|^k <= 2^k), stays below kErrorDesarrollo
-// over the half-width; -1 when none up to kOrdenMaximoTaylor does.
-int OrdenNecesario(const TeoriaRapida& teoria, Extended escala) {
-  for (int orden = 0; orden <= kOrdenMaximoTaylor; ++orden) {
-    double cota = 0;
-    for (const VariableRapida& v : teoria.variables) {
-      double peso = 1;
-      for (const SerieRapida& s : v.series) {
-        for (std::size_t i = 0; i < s.A.size(); ++i) {
-          const double x = std::fabs(s.C[i]) * static_cast<double>(escala);
-          double termino = std::fabs(s.A[i]) * peso;
-          for (int k = 1; k <= orden + 1; ++k) termino *= x / k;
-          cota += termino;
+// The orders of the groups of terms of a development over the half-width
+// `escala`. The remainder of a group kept to order n is bounded by the sum
+// over its terms of |A| w (|C| s)^(n+1) / (n+1)!, series k weighted by
+// w = |tau|^k <= 2^k. Each group takes the smallest order whose bound is
+// under a common threshold; the threshold is the largest (down from the
+// whole allowance by factors of 1.5) for which the bounds of all groups add
+// up to no more than kErrorDesarrollo. False when some group would need
+// more than kOrdenMaximoTaylor orders.
+bool OrdenesDeGrupos(const TeoriaRapida& teoria, Extended escala, Configuracion& c) {
+  using Restos = std::array<double, kOrdenMaximoTaylor + 1>;  // bound kept to order n
+  std::vector<Restos> restos;
+  for (const VariableRapida& v : teoria.variables) {
+    double peso = 1;
+    for (const SerieRapida& s : v.series) {
+      for (std::size_t i = 0; i < s.A.size(); i += kTerminosPorGrupo) {
+        Restos r{};
+        for (std::size_t j = i; j < i + kTerminosPorGrupo; ++j) {
+          const double x = std::fabs(s.C[j]) * static_cast<double>(escala);
+          double termino = std::fabs(s.A[j]) * peso * x;
+          for (int n = 0; n <= kOrdenMaximoTaylor; ++n) {
+            r[n] += termino;
+            termino *= x / (n + 2);
+          }
         }
-        peso *= 2;
+        restos.push_back(r);
       }
+      peso *= 2;
     }
-    if (cota <= kErrorDesarrollo) return orden;
   }
-  return -1;
+  const auto orden = [](const Restos& r, double umbral) {
+    int n = 0;
+    while (n <= kOrdenMaximoTaylor && r[n] > umbral) ++n;
+    return n;
+  };
+  double umbral = kErrorDesarrollo;
+  for (;;) {
+    double total = 0;
+    bool posible = true;
+    for (const Restos& r : restos) {
+      const int n = orden(r, umbral);
+      if (n > kOrdenMaximoTaylor) {
+        posible = false;
+        break;
+      }
+      total += r[n];
+    }
+    if (!posible) return false;
+    if (total <= kErrorDesarrollo) break;
+    umbral /= 1.5;
+  }
+  std::size_t g = 0;
+  c.orden = 0;
+  for (int v = 0; v < 3; ++v) {
+    c.ordenesGrupo[v].clear();
+    for (const SerieRapida& s : teoria.variables[v].series) {
+      std::vector<std::uint8_t> ordenes;
+      for (std::size_t i = 0; i < s.A.size(); i += kTerminosPorGrupo) {
+        const int n = orden(restos[g++], umbral);
+        ordenes.push_back(static_cast<std::uint8_t>(n));
+        c.orden = std::max(c.orden, n);
+      }
+      c.ordenesGrupo[v].push_back(std::move(ordenes));
+    }
+  }
+  return true;
 }
 
 Configuracion Configurar(CuerpoVSOP87 cuerpo) {
-  Configuracion c{DiasBloque(cuerpo), 0, 0, 0};
+  Configuracion c{DiasBloque(cuerpo), 0, 0, 0, {}};
   const Extended ventana = Ventana(cuerpo);
   if (ventana <= 0) return c;  // only the instant itself
   const bool tierra = cuerpo == CuerpoVSOP87::Tierra || cuerpo == CuerpoVSOP87::TierraJ2000;
   const Extended margen = (tierra ? 0 : kMargenTiempoLuz) + kMargenRedondeo;
   const Extended escala = (ventana / 2 + margen) / kDiasPorMilenio;
-  const int orden = OrdenNecesario(TeoriaRapidaDe(cuerpo), escala);
-  if (orden < 0) return c;
+  if (!OrdenesDeGrupos(TeoriaRapidaDe(cuerpo), escala, c)) {
+    c = Configuracion{DiasBloque(cuerpo), 0, 0, 0, {}};
+    return c;
+  }
   c.escala = escala;
   c.adelanto = ventana / 2 / kDiasPorMilenio;
-  c.orden = orden;
   return c;
 }
 
@@ -136,7 +187,10 @@ Extended Horner(int cuenta, Extended tau, Serie serie) {
 
 FuenteRapidaVSOP87::FuenteRapidaVSOP87() = default;
 
-void FuenteRapidaVSOP87::Vaciar() { estados_ = {}; }
+void FuenteRapidaVSOP87::Vaciar() {
+  estados_ = {};
+  pluton_.Vaciar();
+}
 
 SumasVSOP87 FuenteRapidaVSOP87::Sumas(CuerpoVSOP87 cuerpo, Extended tau) {
   if (!(std::fabs(tau) <= kTauRapidoMaximo)) return SumasDirectas(cuerpo, tau);
@@ -147,7 +201,7 @@ SumasVSOP87 FuenteRapidaVSOP87::Sumas(CuerpoVSOP87 cuerpo, Extended tau) {
     if (b.indice == indice) return EvaluarBloque(cuerpo, b, tau);
   }
   const Desarrollo& d = e.desarrollo;
-  if (d.valido && std::fabs(tau - d.centro) <= d.escala) return EvaluarDesarrollo(cuerpo, d, tau);
+  if (d.valido && std::fabs(tau - d.centro) <= d.escala) return EvaluarDesarrollo(d, tau);
   // A second miss in the same block means the instants walk: the block pays.
   if (indice == e.ultimoFallo) {
     Bloque& b = e.bloques[e.siguienteBloque];
@@ -157,7 +211,7 @@ SumasVSOP87 FuenteRapidaVSOP87::Sumas(CuerpoVSOP87 cuerpo, Extended tau) {
   }
   e.ultimoFallo = indice;
   ConstruirDesarrollo(cuerpo, tau);
-  return EvaluarDesarrollo(cuerpo, e.desarrollo, tau);
+  return EvaluarDesarrollo(e.desarrollo, tau);
 }
 
 void FuenteRapidaVSOP87::ConstruirDesarrollo(CuerpoVSOP87 cuerpo, Extended tau) {
@@ -167,29 +221,48 @@ void FuenteRapidaVSOP87::ConstruirDesarrollo(CuerpoVSOP87 cuerpo, Extended tau) 
   d.valido = true;
   d.centro = tau + config.adelanto;
   d.escala = config.escala;
-  d.orden = config.orden;
+  d.grado = 0;
+  Extended inversoFactorial[kOrdenMaximoTaylor + 1];
+  inversoFactorial[0] = 1;
+  for (int j = 1; j <= config.orden; ++j) inversoFactorial[j] = inversoFactorial[j - 1] / j;
+  const double centro = static_cast<double>(d.centro), escala = static_cast<double>(d.escala);
   for (int v = 0; v < 3; ++v) {
     const auto& series = teoria.variables[v].series;
-    for (std::size_t k = 0; k < series.size(); ++k) {
-      SumaConDerivadas(series[k], static_cast<double>(d.centro), static_cast<double>(d.escala), d.orden, d.m[v][k]);
+    // Horner over the series in polynomials of u: p <- p (centre + scale u)
+    // + S_k(u), S_k(u) = sum_j m_j u^j / j!. The constant coefficient, which
+    // carries the size of the variable, in extended precision; the others,
+    // bounded by its change over the half-width, in double precision.
+    Extended p0 = 0;
+    double p[kGradoMaximo + 1] = {};
+    int grado = 0;
+    for (int k = static_cast<int>(series.size()) - 1; k >= 0; --k) {
+      Extended m[kOrdenMaximoTaylor + 1];
+      SumaConDerivadas(series[k], centro, escala, config.orden, m, config.ordenesGrupo[v][k].data());
+      double q[kGradoMaximo + 1] = {};
+      q[1] = static_cast<double>(d.escala * p0);
+      for (int i = 1; i <= grado; ++i) {
+        q[i] += centro * p[i];
+        q[i + 1] += escala * p[i];
+      }
+      p0 = d.centro * p0 + m[0];
+      grado = std::max(grado + 1, config.orden);
+      for (int j = 1; j <= config.orden; ++j) q[j] += static_cast<double>(m[j] * inversoFactorial[j]);
+      std::copy(q + 1, q + grado + 1, p + 1);
     }
+    d.constante[v] = p0;
+    std::copy(p + 1, p + grado + 1, d.coef[v] + 1);
+    std::fill(d.coef[v] + grado + 1, d.coef[v] + kGradoMaximo + 1, 0.0);
+    d.grado = std::max(d.grado, grado);
   }
 }
 
-SumasVSOP87 FuenteRapidaVSOP87::EvaluarDesarrollo(CuerpoVSOP87 cuerpo, const Desarrollo& d, Extended tau) const {
-  const TeoriaRapida& teoria = TeoriaRapidaDe(cuerpo);
-  // Taylor in u = (tau - centre) / scale: sum m_k u^k / k!.
-  Extended potencias[kOrdenMaximoTaylor + 1];
-  const Extended u = d.escala > 0 ? (tau - d.centro) / d.escala : 0;
-  potencias[0] = 1;
-  for (int k = 1; k <= d.orden; ++k) potencias[k] = potencias[k - 1] * u / k;
+SumasVSOP87 FuenteRapidaVSOP87::EvaluarDesarrollo(const Desarrollo& d, Extended tau) const {
+  const double u = d.escala > 0 ? static_cast<double>((tau - d.centro) / d.escala) : 0.0;
   Extended r[3];
   for (int v = 0; v < 3; ++v) {
-    r[v] = Horner(static_cast<int>(teoria.variables[v].series.size()), tau, [&](int k) {
-      Extended s = 0;
-      for (int j = d.orden; j >= 0; --j) s += d.m[v][k][j] * potencias[j];
-      return s;
-    });
+    double s = 0;
+    for (int i = d.grado; i >= 1; --i) s = s * u + d.coef[v][i];
+    r[v] = d.constante[v] + static_cast<Extended>(s * u);
   }
   return {r[0], r[1], r[2]};
 }

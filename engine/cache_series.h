@@ -16,6 +16,9 @@
 // more. Beyond kTauRapidoMaximo (years before 0 or after 4000) the sums are
 // evaluated directly.
 //
+// The same cache keeps the development of Pluto's series that served last
+// (pluton.h), for the neighbouring instants of the next chart.
+//
 // Each thread has its own cache, in its ephemeris session
 // (sesion_efemerides.h), so that searches run on worker threads without
 // locks.
@@ -25,6 +28,7 @@
 #include <memory>
 
 #include "base/extended.h"
+#include "engine/pluton.h"
 #include "engine/suma_rapida.h"
 #include "engine/vsop87.h"
 
@@ -34,6 +38,7 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
  public:
   FuenteRapidaVSOP87();
   SumasVSOP87 Sumas(CuerpoVSOP87 cuerpo, Extended tau) override;
+  CachePlutonSerie* Pluton() override { return &pluton_; }
 
   // Forgets every development and block (benchmarks and tests start cold).
   void Vaciar();
@@ -43,12 +48,19 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
   static constexpr int kMaxSeries = 6;
 
  private:
+  // The sums of each variable as one polynomial in u = (tau - centre) /
+  // scale, u in [-1, 1]: the Taylor developments of its series multiplied
+  // out with the powers of tau. The constant coefficient in extended
+  // precision, the others (bounded by the change over the half-width) in
+  // double precision.
+  static constexpr int kGradoMaximo = kOrdenMaximoTaylor + kMaxSeries - 1;
   struct Desarrollo {
     bool valido = false;
     Extended centro = 0;  // tau
     Extended escala = 0;  // half-width, millennia
-    int orden = 0;
-    Extended m[3][kMaxSeries][kOrdenMaximoTaylor + 1] = {};
+    int grado = 0;
+    Extended constante[3] = {};
+    double coef[3][kGradoMaximo + 1] = {};
   };
   // The constant coefficient in extended precision (it carries the size of
   // L, up to 1e4 rad), the others, bounded by the change over the block,
@@ -66,12 +78,13 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
     std::int64_t ultimoFallo = INT64_MIN;
   };
 
-  SumasVSOP87 EvaluarDesarrollo(CuerpoVSOP87 cuerpo, const Desarrollo& d, Extended tau) const;
+  SumasVSOP87 EvaluarDesarrollo(const Desarrollo& d, Extended tau) const;
   void ConstruirDesarrollo(CuerpoVSOP87 cuerpo, Extended tau);
   void ConstruirBloque(CuerpoVSOP87 cuerpo, Bloque& bloque, std::int64_t indice) const;
   SumasVSOP87 EvaluarBloque(CuerpoVSOP87 cuerpo, const Bloque& bloque, Extended tau) const;
 
   std::array<Estado, kNumCuerposVSOP87> estados_;
+  CachePlutonSerie pluton_;
 };
 
 // The cache of the calling thread's session.

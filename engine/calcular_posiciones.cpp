@@ -17,8 +17,9 @@ namespace {
 
 Extended Siglos(Extended jd) { return (jd - 2451545.0L) / 36525.0L; }
 
-// Bodies 1..10 from the file and the node (steps before aberration).
-void PosicionesDelArchivo(TDE431Reader& lector, const MotorElegido& motor, PosicionesCuerpos& cuerpos, Extended jd,
+// Bodies 1..10 from the file and the node (steps before aberration), the
+// node with the file's nutation in longitude `nutacion`.
+void PosicionesDelArchivo(TDE431Reader& lector, Extended nutacion, PosicionesCuerpos& cuerpos, Extended jd,
                           Extended& longitudNodo) {
   if (cuerpos.size() < static_cast<std::size_t>(kTamanoArreglo)) cuerpos.resize(kTamanoArreglo);
   for (int k = kSol; k <= kPluton; ++k) {
@@ -27,7 +28,7 @@ void PosicionesDelArchivo(TDE431Reader& lector, const MotorElegido& motor, Posic
     cuerpos[k].Latitud = p.latitud;
     cuerpos[k].Distancia = p.distancia;
   }
-  longitudNodo = NodoMedio(jd, NutacionLongitud(jd, motor));
+  longitudNodo = NodoMedio(jd, nutacion);
   cuerpos[kNodo].Longitud = longitudNodo;
   cuerpos[kNodo].Latitud = kLatitudNodo;
   cuerpos[kNodo].Distancia = 0;
@@ -49,17 +50,18 @@ void AberrarTodos(PosicionesCuerpos& cuerpos, Extended jd) {
   for (int k = kMercurio; k <= kPluton; ++k) Aberrar(cuerpos[k], t, cuerpos[kSol].Longitud);
 }
 
-ResultadoPosiciones PosicionesJPL(const MotorElegido& motor, PosicionesCuerpos& cuerpos, Extended oblicuidad,
-                                  Extended jd) {
+ResultadoPosiciones PosicionesJPL(const MotorElegido& motor, PosicionesCuerpos& cuerpos,
+                                  const OrientacionInstante& orientacion, Extended jd) {
   TDE431Reader& lector = *motor.lector;
   Extended nodo = 0;
-  PosicionesDelArchivo(lector, motor, cuerpos, jd, nodo);
+  PosicionesDelArchivo(lector, orientacion.nutacionLongitud, cuerpos, jd, nodo);
   ResultadoPosiciones r;
   r.longitudVerdaderaSol = cuerpos[kSol].Longitud;
   r.radioVectorTierra = cuerpos[kSol].Distancia;
   AberrarTodos(cuerpos, jd);
+  const base::SenoCosenoExt epsilon = base::SenoCosenoGrados(orientacion.oblicuidad);
   for (int k = kSol; k <= kNodo; ++k) {
-    const Ecuatoriales e = EclipticaAEcuador(oblicuidad, cuerpos[k].Latitud, cuerpos[k].Longitud);
+    const Ecuatoriales e = EclipticaAEcuador(epsilon, cuerpos[k].Latitud, cuerpos[k].Longitud);
     cuerpos[k].AscensionRecta = e.ascensionRecta;
     cuerpos[k].Declinacion = e.declinacion;
     cuerpos[k].Retrogrado = 0;
@@ -108,10 +110,18 @@ PosicionCuerpo PosicionJPLDe(const MotorElegido& motor, int cuerpo, Extended jd)
   return p;
 }
 
-std::optional<PosicionCuerpo> PosicionConMotor(SesionEfemerides& sesion, const MotorElegido& motor, int cuerpo,
-                                               Extended jd) {
-  if (motor.EsJPL()) return PosicionJPLDe(motor, cuerpo, jd);
-  return PosicionAnaliticaDe(sesion.Series(), cuerpo, jd);
+// One body with the ephemeris `motor`, and the true obliquity of the
+// instant when the equatorial coordinates are asked for: the nutation of the
+// instant evaluated once for both.
+struct PosicionYOblicuidad {
+  std::optional<PosicionCuerpo> posicion;
+  Extended oblicuidad = 0;
+};
+PosicionYOblicuidad PosicionConMotor(SesionEfemerides& sesion, const MotorElegido& motor, int cuerpo, Extended jd,
+                                     bool conEcuatoriales) {
+  if (motor.EsJPL()) return {PosicionJPLDe(motor, cuerpo, jd), conEcuatoriales ? Oblicuidad(jd, motor) : 0};
+  const OrientacionInstante o = OrientacionEnInstante(jd, motor);
+  return {PosicionAnaliticaDe(sesion.Series(), cuerpo, jd, o.nutacionLongitud), o.oblicuidad};
 }
 
 }  // namespace
@@ -120,25 +130,25 @@ PosicionDeUnCuerpo PosicionAparenteDe(SesionEfemerides& sesion, int cuerpo, Exte
   PosicionDeUnCuerpo r;
   if (cuerpo < kSol || cuerpo > kNodo || !std::isfinite(jd)) return r;
   MotorElegido motor = sesion.MotorPara(jd);
-  std::optional<PosicionCuerpo> p;
+  PosicionYOblicuidad p;
   try {
-    p = PosicionConMotor(sesion, motor, cuerpo, jd);
+    p = PosicionConMotor(sesion, motor, cuerpo, jd, conEcuatoriales);
   } catch (const std::runtime_error&) {
     // As for a whole chart: the damaged file is dropped from this session
     // and the analytical theories serve.
     sesion.Descartar(motor.lector);
     motor = MotorElegido{};
-    p = PosicionConMotor(sesion, motor, cuerpo, jd);
+    p = PosicionConMotor(sesion, motor, cuerpo, jd, conEcuatoriales);
   }
   r.motor = motor.Nombre();
-  if (!p || !std::isfinite(p->Longitud) || !std::isfinite(p->Latitud)) return r;
+  if (!p.posicion || !std::isfinite(p.posicion->Longitud) || !std::isfinite(p.posicion->Latitud)) return r;
   if (conEcuatoriales) {
-    const Ecuatoriales q = EclipticaAEcuador(Oblicuidad(jd, motor), p->Latitud, p->Longitud);
-    p->AscensionRecta = q.ascensionRecta;
-    p->Declinacion = q.declinacion;
+    const Ecuatoriales q = EclipticaAEcuador(p.oblicuidad, p.posicion->Latitud, p.posicion->Longitud);
+    p.posicion->AscensionRecta = q.ascensionRecta;
+    p.posicion->Declinacion = q.declinacion;
   }
   r.ok = true;
-  r.posicion = *p;
+  r.posicion = *p.posicion;
   return r;
 }
 
@@ -151,8 +161,14 @@ const char* MotorPara(Extended jd) { return SesionDelHilo().MotorPara(jd).Nombre
 
 ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorElegido& motor, PosicionesCuerpos& cuerpos,
                                        Extended oblicuidad, Extended jd) {
-  if (motor.EsJPL()) return PosicionesJPL(motor, cuerpos, oblicuidad, jd);
-  return PosicionesAnaliticasConFuente(sesion.Series(), cuerpos, oblicuidad, jd);
+  return CalcularPosiciones(sesion, motor, cuerpos, OrientacionInstante{NutacionLongitud(jd, motor), oblicuidad}, jd);
+}
+
+ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorElegido& motor, PosicionesCuerpos& cuerpos,
+                                       const OrientacionInstante& orientacion, Extended jd) {
+  if (motor.EsJPL()) return PosicionesJPL(motor, cuerpos, orientacion, jd);
+  return PosicionesAnaliticasConFuente(sesion.Series(), cuerpos, orientacion.oblicuidad, orientacion.nutacionLongitud,
+                                       jd);
 }
 
 ResultadoPosiciones CalcularPosiciones(PosicionesCuerpos& cuerpos, Extended oblicuidad, Extended jd,
@@ -175,7 +191,7 @@ bool PosicionesGeometricasYAparentes(PosicionesCuerpos& geometricas, PosicionesC
   aparentes.clear();
   const MotorElegido motor = SesionDelHilo().MotorPara(jd);
   if (!motor.EsJPL()) return false;
-  PosicionesDelArchivo(*motor.lector, motor, geometricas, jd, longitudNodo);
+  PosicionesDelArchivo(*motor.lector, NutacionLongitud(jd, motor), geometricas, jd, longitudNodo);
   aparentes = geometricas;
   AberrarTodos(aparentes, jd);
   return true;

@@ -6,6 +6,7 @@
 #include "base/extended.h"
 #include "engine/cuerpos.h"
 #include "engine/lector_jpl.h"
+#include "engine/oblicuidad.h"
 #include "engine/posiciones_analiticas.h"
 #include "engine/sesion_efemerides.h"
 
@@ -22,6 +23,10 @@ const char* MotorPara(Extended jd);
 // reader's errors.
 ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorElegido& motor,
                                        PosicionesCuerpos& cuerpos, Extended oblicuidad, Extended jd);
+// The same with the instant's nutation and true obliquity already evaluated
+// for `motor` (OrientacionEnInstante), as the chart computation has them.
+ResultadoPosiciones CalcularPosiciones(SesionEfemerides& sesion, const MotorElegido& motor, PosicionesCuerpos& cuerpos,
+                                       const OrientacionInstante& orientacion, Extended jd);
 // The same with the calling thread's session and its choice for `jd`.
 ResultadoPosiciones CalcularPosiciones(PosicionesCuerpos& cuerpos, Extended oblicuidad, Extended jd,
                                        double fechaEfemerides);

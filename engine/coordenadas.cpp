@@ -10,7 +10,10 @@ namespace caelumetra::engine {
 // The two-argument arctangent gives -90 for a point exactly on the negative
 // axis; normalising keeps every result in [0,360).
 Ecuatoriales EclipticaAEcuador(Extended oblicuidad, Extended latitud, Extended longitud) {
-  const base::SenoCosenoExt e = base::SenoCosenoGrados(oblicuidad);
+  return EclipticaAEcuador(base::SenoCosenoGrados(oblicuidad), latitud, longitud);
+}
+
+Ecuatoriales EclipticaAEcuador(const base::SenoCosenoExt& e, Extended latitud, Extended longitud) {
   const base::SenoCosenoExt b = base::SenoCosenoGrados(latitud);
   const base::SenoCosenoExt l = base::SenoCosenoGrados(longitud);
   Ecuatoriales r;

@@ -2,6 +2,7 @@
 // Ecliptic <-> equator, degrees.
 
 #include "base/extended.h"
+#include "base/seno_coseno.h"
 
 namespace caelumetra::engine {
 
@@ -15,6 +16,9 @@ struct Eclipticas {
 };
 
 Ecuatoriales EclipticaAEcuador(Extended oblicuidad, Extended latitud, Extended longitud);
+// The same with the sine and cosine of the obliquity, computed once for the
+// bodies of one instant.
+Ecuatoriales EclipticaAEcuador(const base::SenoCosenoExt& oblicuidad, Extended latitud, Extended longitud);
 Eclipticas EcuadorAEcliptica(Extended oblicuidad, Extended declinacion, Extended ascensionRecta);
 
 }  // namespace caelumetra::engine

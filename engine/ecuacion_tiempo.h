@@ -14,5 +14,10 @@ struct EcuacionTiempo {
 // From the Sun's apparent right ascension and the true obliquity (degrees)
 // at a Julian day (TT). Both results are 0 for a day outside 100000..1e8.
 EcuacionTiempo EcuacionDeTiempo(Extended ascensionRectaSol, Extended oblicuidad, Extended jd);
+// The same with the nutation in longitude of the instant already known
+// (degrees; the other form takes NutacionLongitud(jd) of the calling
+// thread's session).
+EcuacionTiempo EcuacionDeTiempo(Extended ascensionRectaSol, Extended oblicuidad, Extended jd,
+                                Extended nutacionLongitud);
 
 }  // namespace caelumetra::engine

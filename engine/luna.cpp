@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/angulos.h"
-#include "base/seno_coseno.h"
+#include "engine/suma_rapida.h"
 
 namespace caelumetra::engine {
 namespace {
@@ -16,10 +16,15 @@ struct TerminoLunar {
 
 #include "engine/data/luna_meeus.inc"
 
+// The terms are added in double precision: the largest is 6.3 degrees, so
+// each product and sum rounds by less than 1e-15 degree and the sums stay
+// within 1e-14 degree of the exact ones, far inside what the abridged theory
+// claims.
+
 // exp(i x), multiplied by hand (the library's complex product checks for
 // infinities on every call).
 struct Giro {
-  Extended c = 1, s = 0;
+  double c = 1, s = 0;
 };
 inline Giro operator*(const Giro& a, const Giro& b) { return {a.c * b.c - a.s * b.s, a.c * b.s + a.s * b.c}; }
 
@@ -27,8 +32,7 @@ inline Giro operator*(const Giro& a, const Giro& b) { return {a.c * b.c - a.s * 
 struct Multiplos {
   Giro e[9];
   explicit Multiplos(Extended x) {
-    const base::SenoCosenoExt sc = base::SenoCosenoExtendido(x);
-    e[5] = {sc.coseno, sc.seno};
+    SenoCoseno(static_cast<double>(x), e[5].s, e[5].c);
     for (int k = 2; k <= 4; ++k) e[4 + k] = e[4 + k - 1] * e[5];
     for (int k = 1; k <= 4; ++k) e[4 - k] = {e[4 + k].c, -e[4 + k].s};
   }
@@ -49,7 +53,7 @@ struct Argumentos {
     }
     for (int i = -2; i <= 2; ++i) {
       // E^|m| for |m| = 1 and 2.
-      const Extended escala = i == 0 ? 1 : (i == 1 || i == -1) ? e : e * e;
+      const double escala = static_cast<double>(i == 0 ? 1 : (i == 1 || i == -1) ? e : e * e);
       for (int j = -3; j <= 3; ++j) {
         const Giro g = mm[i] * mff[j];
         mf[i + 2][j + 3] = {g.c * escala, g.s * escala};
@@ -58,6 +62,12 @@ struct Argumentos {
   }
   Giro operator()(const TerminoLunar& r) const { return dmp[r.d][r.mp + 4] * mf[r.m + 2][r.f + 3]; }
 };
+
+double Seno(Extended radianes) {
+  double seno, coseno;
+  SenoCoseno(static_cast<double>(radianes), seno, coseno);
+  return seno;
+}
 
 }  // namespace
 
@@ -78,7 +88,7 @@ PosicionLunar PosicionLuna(Extended jd, Extended nutacionLongitud) {
 
   const Argumentos argumentos(d * kGradosARadianes, m * kGradosARadianes, mp * kGradosARadianes,
                               f * kGradosARadianes, e);
-  Extended sl = 0, sr = 0, sb = 0;
+  double sl = 0, sr = 0, sb = 0;
   for (const TerminoLunar& r : kLunaLongitud) sl += r.coeficiente * argumentos(r).s;
   for (const TerminoLunar& r : kLunaDistancia) sr += r.coeficiente * argumentos(r).c;
   for (const TerminoLunar& r : kLunaLatitud) sb += r.coeficiente * argumentos(r).s;
@@ -87,9 +97,9 @@ PosicionLunar PosicionLuna(Extended jd, Extended nutacionLongitud) {
   const Extended a2 = base::NormalizaAngulo(53.09L + 479264.29L * t) * kGradosARadianes;
   const Extended a3 = base::NormalizaAngulo(313.45L + 481266.484L * t) * kGradosARadianes;
   const Extended lpr = lp * kGradosARadianes, fr = f * kGradosARadianes, mpr = mp * kGradosARadianes;
-  sl += 3958 * base::SenoExtendido(a1) + 1962 * base::SenoExtendido(lpr - fr) + 318 * base::SenoExtendido(a2);
-  sb += -2235 * base::SenoExtendido(lpr) + 382 * base::SenoExtendido(a3) + 175 * base::SenoExtendido(a1 - fr) +
-        175 * base::SenoExtendido(a1 + fr) + 127 * base::SenoExtendido(lpr - mpr) - 115 * base::SenoExtendido(lpr + mpr);
+  sl += 3958 * Seno(a1) + 1962 * Seno(lpr - fr) + 318 * Seno(a2);
+  sb += -2235 * Seno(lpr) + 382 * Seno(a3) + 175 * Seno(a1 - fr) + 175 * Seno(a1 + fr) + 127 * Seno(lpr - mpr) -
+        115 * Seno(lpr + mpr);
 
   PosicionLunar p;
   p.longitud = base::NormalizaAngulo(lp + sl * 1e-6L + nutacionLongitud);

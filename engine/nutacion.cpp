@@ -3,9 +3,23 @@
 #include <cmath>
 
 #include "base/angulos.h"
-#include "base/seno_coseno.h"
+#include "engine/suma_rapida.h"
 
 namespace caelumetra::engine {
+namespace {
+
+// The terms are at most 17.2": sines and cosines in double precision (5e-16)
+// move them by less than 1e-19 degree.
+struct Trig {
+  double seno, coseno;
+};
+Trig SenoCosenoTermino(Extended radianes) {
+  Trig t;
+  SenoCoseno(static_cast<double>(radianes), t.seno, t.coseno);
+  return t;
+}
+
+}  // namespace
 
 Nutacion NutacionSimple(Extended jd) {
   const Extended t = (jd - 2451545.0L) / 36525.0L;
@@ -15,8 +29,8 @@ Nutacion NutacionSimple(Extended jd) {
   const Extended lLuna = base::NormalizaAngulo(218.3165L + 481267.8813L * t) * kGradosARadianes;
   Nutacion n;
   // -17.20" sin O - 1.32" sin 2L - 0.23" sin 2L' + 0.21" sin 2O
-  const base::SenoCosenoExt o = base::SenoCosenoExtendido(omega), dl = base::SenoCosenoExtendido(2 * l),
-                      dlLuna = base::SenoCosenoExtendido(2 * lLuna), dos = base::SenoCosenoExtendido(2 * omega);
+  const Trig o = SenoCosenoTermino(omega), dl = SenoCosenoTermino(2 * l), dlLuna = SenoCosenoTermino(2 * lLuna),
+             dos = SenoCosenoTermino(2 * omega);
   n.longitud = -0.004777777778L * o.seno - 0.0003666666667L * dl.seno - 0.00006388888889L * dlLuna.seno +
                0.00005833333333L * dos.seno;
   // 9.20" cos O + 0.57" cos 2L + 0.10" cos 2L' - 0.09" cos 2O

@@ -29,6 +29,15 @@ TDE431Reader* LectorConNutaciones(const MotorElegido& motor) {
 
 }  // namespace
 
+OrientacionInstante OrientacionEnInstante(Extended jd, const MotorElegido& motor) {
+  if (TDE431Reader* lector = LectorConNutaciones(motor)) {
+    const OrientacionJPL o = lector->Orientacion(jd);
+    return {o.nutacionLongitud, o.oblicuidadVerdadera};
+  }
+  const Nutacion n = NutacionSimple(jd);
+  return {n.longitud, OblicuidadMedia(jd) + n.oblicuidad};
+}
+
 Extended Oblicuidad(Extended jd, const MotorElegido& motor) {
   if (TDE431Reader* lector = LectorConNutaciones(motor)) return lector->OblicuidadJPL(jd);
   return OblicuidadMedia(jd) + NutacionSimple(jd).oblicuidad;

@@ -12,6 +12,17 @@ Extended OblicuidadMedia(Extended jd);
 // J2000, eps_A of the Vondrak long-term model beyond; degrees.
 Extended OblicuidadMediaRigurosa(Extended jd);
 
+// The nutation in longitude and the true obliquity of one instant for the
+// ephemeris chosen for a chart (`motor`), from one evaluation: what
+// NutacionLongitud and Oblicuidad give, for everything of that instant that
+// needs them (the positions, the node, the equation of time). May throw the
+// JPL reader's errors.
+struct OrientacionInstante {
+  Extended nutacionLongitud = 0;  // delta psi, degrees
+  Extended oblicuidad = 0;        // true obliquity, degrees
+};
+OrientacionInstante OrientacionEnInstante(Extended jd, const MotorElegido& motor);
+
 // True obliquity and nutation in longitude (degrees) of the ephemeris chosen
 // for a chart (`motor`, SesionEfemerides::MotorPara): from its JPL file when
 // that file carries nutations (with OblicuidadMediaRigurosa), else the

@@ -30,6 +30,55 @@ inline constexpr Extended kPlutonLargaFin = 3693269.5L;
 // JD <= kPlutonLargaFin.
 std::optional<base::Vector3> PosicionPluton(Extended jd);
 
+// The series developed around an instant, for the several instants one
+// chart or one body asks for (the light-time iterations, the later instant
+// of the retrograde test): every term's sine and cosine once, at the
+// centre, with the derivatives they give, the three coordinates as
+// polynomials in the time from the centre. Within `semiancho` days of the
+// centre it agrees with PosicionPlutonSerie to 1e-16 AU (the order is chosen
+// for that). The half-width must not exceed kSemianchoMaximoPluton.
+inline constexpr Extended kSemianchoMaximoPluton = 16.0L;  // days
+class DesarrolloPlutonSerie {
+ public:
+  DesarrolloPlutonSerie(Extended centro, Extended semiancho);
+  bool Cubre(Extended jd) const { return jd >= centro_ - semiancho_ && jd <= centro_ + semiancho_; }
+  // x, y, z in AU, as PosicionPlutonSerie(jd), for an instant it covers.
+  base::Vector3 Posicion(Extended jd) const;
+
+  static constexpr int kOrdenMaximo = 16;
+
+ private:
+  Extended centro_ = 0;
+  Extended semiancho_ = 0;
+  int grado_ = 0;
+  // The polynomial in u = (jd - centre) / half-width of each coordinate
+  // (units of 1e-10 AU): the constant in extended precision, the others,
+  // bounded by the motion over the half-width, in double precision.
+  Extended constante_[3] = {};
+  double coef_[3][kOrdenMaximo + 3] = {};
+};
+
+// The development that served last, kept for the next instants (a sweep or
+// a search asks for neighbouring ones); each thread has its own, with its
+// series cache (cache_series.h).
+class CachePlutonSerie {
+ public:
+  // A development covering [desde, hasta] (Julian days, TT): the one kept,
+  // or a new one over the interval widened by kMargen days on each side;
+  // nullptr when the series serves no instant of the interval.
+  const DesarrolloPlutonSerie* Cubriendo(Extended desde, Extended hasta);
+  void Vaciar() { desarrollo_.reset(); }
+
+  static constexpr Extended kMargen = 3.0L;  // days
+
+ private:
+  std::optional<DesarrolloPlutonSerie> desarrollo_;
+};
+
+// PosicionPluton, taking the series from `desarrollo` where it covers the
+// instant (the series serves it) and it is given.
+std::optional<base::Vector3> PosicionPluton(Extended jd, const DesarrolloPlutonSerie* desarrollo);
+
 // Each representation alone, meaningful inside its own interval (the
 // Chebyshev ones take the nearest interval outside it).
 base::Vector3 PosicionPlutonSerie(Extended jd);

@@ -15,6 +15,7 @@
 #include "engine/retrogradacion.h"
 #include "base/seno_coseno.h"
 #include "engine/sol_j2000.h"
+#include "engine/suma_rapida.h"
 
 namespace caelumetra::engine {
 namespace {
@@ -25,6 +26,34 @@ constexpr Extended kToleranciaTiempoLuz = 1e-7L;  // days
 // The iteration converges in three or four passes; the cap only guards
 // against an instant that is not a number.
 constexpr int kMaxIteracionesTiempoLuz = 20;
+// Pluto's light time is at most 0.0057755 d/AU x 51 AU, under 0.3 day.
+constexpr Extended kTiempoLuzMaximoPluton = 0.35L;
+
+// How a place is reduced. The places the chart keeps take every sine,
+// cosine and arctangent in extended precision. What only steers a
+// computation takes them in double precision (5e-16 relative, below 1e-13
+// degree in any longitude): the light-time iterations before the last, whose
+// only product is the next light time, and the later place of the retrograde
+// test, whose only use is the sign of a difference of at least a hundredth of
+// a degree.
+enum class Precision { Extendida, Doble };
+
+base::SenoCosenoExt SenoCosenoGrados(Extended grados, Precision precision) {
+  if (precision == Precision::Extendida) return base::SenoCosenoGrados(grados);
+  // The kernel reduces any argument below 1.6e6 rad itself; the unreduced
+  // longitudes of the series stay below 1e5 rad, which double precision
+  // holds to 1e-11 rad.
+  double seno, coseno;
+  SenoCoseno(static_cast<double>(grados * kGradosARadianes), seno, coseno);
+  return {seno, coseno};
+}
+
+// The engine's arctangent of y/x in [0, 360) degrees (AtanCuadrante).
+Extended AnguloGrados(Extended x, Extended y, Precision precision) {
+  if (precision == Precision::Extendida) return base::AtanCuadrante(x, y) * kRadianesAGrados;
+  const Extended a = std::atan2(static_cast<double>(y), static_cast<double>(x)) * kRadianesAGrados;
+  return a < 0 ? a + 360 : a;
+}
 
 // One instant's Sun, and the Earth as the planets need it.
 struct Sol {
@@ -44,7 +73,7 @@ struct Posicion {
   Extended distancia = 0;
 };
 
-Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
+Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion, Precision precision) {
   const Extended tau = MilenioJuliano(jd);
   const CoordenadasVSOP87 tierra = SeriesVSOP87(CuerpoVSOP87::Tierra, tau, fuente);
   Extended bTierra = tierra.B;
@@ -58,8 +87,8 @@ Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
   s.longitudAparente =
       base::NormalizaAngulo(geometrica - 0.09033L * kSegundo - 20.4898L * kSegundo / tierra.R + nutacion);
   s.longitudVerdadera = geometrica + nutacion;  // the geometric longitude is already in [0,360)
-  const base::SenoCosenoExt lt = base::SenoCosenoGrados(tierra.L);
-  const base::SenoCosenoExt bt = base::SenoCosenoGrados(-s.latitud);
+  const base::SenoCosenoExt lt = SenoCosenoGrados(tierra.L, precision);
+  const base::SenoCosenoExt bt = SenoCosenoGrados(-s.latitud, precision);
   s.xTierra = tierra.R * bt.coseno * lt.coseno;
   s.yTierra = tierra.R * bt.coseno * lt.seno;
   s.zTierra = tierra.R * bt.seno;
@@ -70,6 +99,7 @@ Sol CalcularSol(FuenteVSOP87& fuente, Extended jd, Extended nutacion) {
 // The light-time iteration of the planets and Pluto: `geocentrico` gives
 // the body's geocentric rectangular vector (AU) for light that left it the
 // given days before the instant, or nothing where the body has no position.
+// The last vector computed is the result.
 template <typename Geocentrico>
 std::optional<base::Vector3> IterarTiempoLuz(Geocentrico geocentrico) {
   Extended tiempoLuz = 0;
@@ -86,26 +116,40 @@ std::optional<base::Vector3> IterarTiempoLuz(Geocentrico geocentrico) {
   return v;
 }
 
+// The heliocentric place of a planet after FK5, as the light-time
+// iteration evaluates it.
+struct Heliocentrico {
+  PosicionEcliptica fk5;  // degrees
+  Extended radio = 0;     // AU
+};
+
+base::Vector3 Geocentrico(const Heliocentrico& h, const Sol& sol, Precision precision) {
+  const base::SenoCosenoExt l = SenoCosenoGrados(h.fk5.longitud, precision);
+  const base::SenoCosenoExt b = SenoCosenoGrados(h.fk5.latitud, precision);
+  return base::Vector3{h.radio * b.coseno * l.coseno - sol.xTierra, h.radio * b.coseno * l.seno - sol.yTierra,
+                       h.radio * b.seno - sol.zTierra};
+}
+
 // A planet seen from the Earth of `sol`: light time, FK5, aberration and
-// nutation.
-Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const Sol& sol) {
-  const base::Vector3 v = *IterarTiempoLuz([&](Extended tiempoLuz) -> std::optional<base::Vector3> {
+// nutation. The iterations run in double precision; the place they
+// converge to is then computed again in the precision asked for.
+Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const Sol& sol, Precision precision) {
+  Heliocentrico ultimo;
+  base::Vector3 v = *IterarTiempoLuz([&](Extended tiempoLuz) -> std::optional<base::Vector3> {
     const Extended tau = MilenioJuliano(jd - tiempoLuz);
     // The series' sums in degrees: CorreccionFK5 only needs the latitude in
     // (-180, 180], which the sums already are, and the longitude enters the
     // sines and cosines alone, so SeriesVSOP87's reduction to [0,360) would
     // change nothing.
     const SumasVSOP87 p = fuente.Sumas(PlanetaVSOP87(cuerpo), tau);
-    const PosicionEcliptica fk5 = CorreccionFK5(p.L * kRadianesAGrados, p.B * kRadianesAGrados, 10 * tau);
-    const base::SenoCosenoExt l = base::SenoCosenoGrados(fk5.longitud);
-    const base::SenoCosenoExt b = base::SenoCosenoGrados(fk5.latitud);
-    return base::Vector3{p.R * b.coseno * l.coseno - sol.xTierra, p.R * b.coseno * l.seno - sol.yTierra,
-                   p.R * b.seno - sol.zTierra};
+    ultimo = {CorreccionFK5(p.L * kRadianesAGrados, p.B * kRadianesAGrados, 10 * tau), p.R};
+    return Geocentrico(ultimo, sol, Precision::Doble);
   });
+  if (precision == Precision::Extendida) v = Geocentrico(ultimo, sol, precision);
   const Extended x = v[0], y = v[1], z = v[2];
   const Extended delta = std::sqrt(x * x + y * y + z * z);
-  Extended longitud = base::AtanCuadrante(x, y) * kRadianesAGrados;
-  Extended latitud = base::AtanCuadrante(std::sqrt(x * x + y * y), z) * kRadianesAGrados;
+  const Extended longitud = AnguloGrados(x, y, precision);
+  Extended latitud = AnguloGrados(std::sqrt(x * x + y * y), z, precision);
   if (latitud >= 180) latitud -= 360;
   const Extended t = (jd - 2451545.0L) / 36525.0L;
   const PosicionEcliptica aparente = AberracionNutacion(longitud, latitud, sol.nutacion, t, sol.longitudAparente);
@@ -115,11 +159,13 @@ Posicion CalcularPlaneta(FuenteVSOP87& fuente, int cuerpo, Extended jd, const So
 // Pluto seen from the Earth of `sol`, reduced as the planets are: the
 // geocentric J2000 vector iterated for light time, precession to the mean
 // ecliptic of date, then aberration and nutation. Nothing where the tables
-// give no position.
-std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const Sol& sol) {
+// give no position. `serie`, when given, answers for the series at the
+// instants it covers.
+std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const Sol& sol,
+                                       const DesarrolloPlutonSerie* serie, Precision precision) {
   const base::Vector3 solJ2000 = VectorSolJ2000(jd, sol.radio, fuente);
   const std::optional<base::Vector3> v = IterarTiempoLuz([&](Extended tiempoLuz) -> std::optional<base::Vector3> {
-    const std::optional<base::Vector3> helio = PosicionPluton(jd - tiempoLuz);
+    const std::optional<base::Vector3> helio = PosicionPluton(jd - tiempoLuz, serie);
     if (!helio) return std::nullopt;
     return base::Vector3{(*helio)[0] + solJ2000[0], (*helio)[1] + solJ2000[1], (*helio)[2] + solJ2000[2]};
   });
@@ -127,8 +173,10 @@ std::optional<Posicion> CalcularPluton(FuenteVSOP87& fuente, Extended jd, const 
   const base::Vector3 e =
       base::Aplicar(base::Producto(base::RotacionX(OblicuidadMediaRigurosa(jd) * kGradosARadianes), MatrizPrecesion(jd)), *v);
   const Extended delta = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
-  const Extended longitud = base::AtanCuadrante(e[0], e[1]) * kRadianesAGrados;
-  const Extended latitud = std::asin(e[2] / delta) * kRadianesAGrados;
+  const Extended longitud = AnguloGrados(e[0], e[1], precision);
+  const Extended latitud = (precision == Precision::Extendida ? std::asin(e[2] / delta)
+                                                              : std::asin(static_cast<double>(e[2] / delta))) *
+                           kRadianesAGrados;
   const Extended t = (jd - 2451545.0L) / 36525.0L;
   const PosicionEcliptica aparente = AberracionNutacion(longitud, latitud, sol.nutacion, t, sol.longitudAparente);
   return Posicion{aparente.longitud, aparente.latitud, delta};
@@ -142,45 +190,63 @@ void Guardar(PosicionCuerpo& p, Extended longitud, Extended latitud, Extended di
 }
 
 // Longitude of body 3..10 at the later instant of its retrograde test: the
-// Sun of that instant first, then the body alone.
-std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Extended jd) {
-  const Sol sol = CalcularSol(fuente, jd, NutacionSimple(jd).longitud);
-  if (cuerpo != kPluton) return CalcularPlaneta(fuente, cuerpo, jd, sol).longitud;
-  const std::optional<Posicion> p = CalcularPluton(fuente, jd, sol);
+// Sun of that instant first, with its own nutation, then the body alone.
+std::optional<Extended> LongitudPosterior(FuenteVSOP87& fuente, int cuerpo, Extended jd,
+                                          const DesarrolloPlutonSerie* serie) {
+  const Sol sol = CalcularSol(fuente, jd, NutacionSimple(jd).longitud, Precision::Doble);
+  if (cuerpo != kPluton) return CalcularPlaneta(fuente, cuerpo, jd, sol, Precision::Doble).longitud;
+  const std::optional<Posicion> p = CalcularPluton(fuente, jd, sol, serie, Precision::Doble);
   if (!p) return std::nullopt;
   return p->longitud;
+}
+
+// Pluto's series developed for the instants of [desde, hasta]: from the
+// source's cache when it keeps one, else from `local`.
+const DesarrolloPlutonSerie* SeriePluton(FuenteVSOP87& fuente, CachePlutonSerie& local, Extended desde,
+                                         Extended hasta) {
+  CachePlutonSerie* cache = fuente.Pluton();
+  return (cache != nullptr ? *cache : local).Cubriendo(desde, hasta);
 }
 
 }  // namespace
 
 ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, PosicionesCuerpos& cuerpos,
                                                   Extended oblicuidad, Extended jd) {
-  if (cuerpos.size() < static_cast<std::size_t>(kTamanoArreglo)) cuerpos.resize(kTamanoArreglo);
-  const Extended nutacion = NutacionSimple(jd).longitud;
+  return PosicionesAnaliticasConFuente(fuente, cuerpos, oblicuidad, NutacionSimple(jd).longitud, jd);
+}
 
-  const Sol sol = CalcularSol(fuente, jd, nutacion);
+ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, PosicionesCuerpos& cuerpos,
+                                                  Extended oblicuidad, Extended nutacion, Extended jd) {
+  if (cuerpos.size() < static_cast<std::size_t>(kTamanoArreglo)) cuerpos.resize(kTamanoArreglo);
+
+  const Sol sol = CalcularSol(fuente, jd, nutacion, Precision::Extendida);
   Guardar(cuerpos[kSol], sol.longitudAparente, sol.latitud, sol.radio);
 
   const PosicionLunar luna = PosicionLuna(jd, nutacion);
   Guardar(cuerpos[kLuna], luna.longitud, luna.latitud, luna.distancia);
 
   for (int c = kMercurio; c <= kNeptuno; ++c) {
-    const Posicion p = CalcularPlaneta(fuente, c, jd, sol);
+    const Posicion p = CalcularPlaneta(fuente, c, jd, sol, Precision::Extendida);
     Guardar(cuerpos[c], p.longitud, p.latitud, p.distancia);
-    const Extended despues = *LongitudPosterior(fuente, c, jd + PasoRetrogradacion(c));
+    const Extended despues = *LongitudPosterior(fuente, c, jd + PasoRetrogradacion(c), nullptr);
     cuerpos[c].Retrogrado = EsRetrogrado(p.longitud, despues) ? 1 : 0;
   }
 
   ResultadoPosiciones resultado{sol.longitudVerdadera, sol.radio, {}};
   Guardar(cuerpos[kPluton], 0, 0, 0);
-  if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol)) {
+  // The series once for the instant's light time and the later instant of
+  // the retrograde test.
+  CachePlutonSerie local;
+  const DesarrolloPlutonSerie* desarrollo =
+      SeriePluton(fuente, local, jd - kTiempoLuzMaximoPluton, jd + PasoRetrogradacion(kPluton));
+  if (const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol, desarrollo, Precision::Extendida)) {
     Guardar(cuerpos[kPluton], pluton->longitud, pluton->latitud, pluton->distancia);
     // Near the end of the tables the later instant has no position: the
     // test then looks back from the instant instead.
     const Extended paso = PasoRetrogradacion(kPluton);
-    if (const auto despues = LongitudPosterior(fuente, kPluton, jd + paso)) {
+    if (const auto despues = LongitudPosterior(fuente, kPluton, jd + paso, desarrollo)) {
       cuerpos[kPluton].Retrogrado = EsRetrogrado(pluton->longitud, *despues) ? 1 : 0;
-    } else if (const auto antes = LongitudPosterior(fuente, kPluton, jd - paso)) {
+    } else if (const auto antes = LongitudPosterior(fuente, kPluton, jd - paso, desarrollo)) {
       cuerpos[kPluton].Retrogrado = EsRetrogrado(*antes, pluton->longitud) ? 1 : 0;
     }
   } else {
@@ -190,8 +256,9 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, Posicion
   Guardar(cuerpos[kNodo], NodoMedio(jd, nutacion), kLatitudNodo, 0);
   cuerpos[kNodo].Retrogrado = 1;
 
+  const base::SenoCosenoExt epsilon = base::SenoCosenoGrados(oblicuidad);
   for (int c = kSol; c <= kNodo; ++c) {
-    const Ecuatoriales q = EclipticaAEcuador(oblicuidad, cuerpos[c].Latitud, cuerpos[c].Longitud);
+    const Ecuatoriales q = EclipticaAEcuador(epsilon, cuerpos[c].Latitud, cuerpos[c].Longitud);
     cuerpos[c].AscensionRecta = q.ascensionRecta;
     cuerpos[c].Declinacion = q.declinacion;
   }
@@ -199,7 +266,10 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, Posicion
 }
 
 std::optional<PosicionCuerpo> PosicionAnaliticaDe(FuenteVSOP87& fuente, int cuerpo, Extended jd) {
-  const Extended nutacion = NutacionSimple(jd).longitud;
+  return PosicionAnaliticaDe(fuente, cuerpo, jd, NutacionSimple(jd).longitud);
+}
+
+std::optional<PosicionCuerpo> PosicionAnaliticaDe(FuenteVSOP87& fuente, int cuerpo, Extended jd, Extended nutacion) {
   PosicionCuerpo p;
   if (cuerpo == kLuna) {
     const PosicionLunar luna = PosicionLuna(jd, nutacion);
@@ -212,18 +282,21 @@ std::optional<PosicionCuerpo> PosicionAnaliticaDe(FuenteVSOP87& fuente, int cuer
     return p;
   }
   if (cuerpo < kSol || cuerpo > kPluton) return std::nullopt;
-  const Sol sol = CalcularSol(fuente, jd, nutacion);
+  const Sol sol = CalcularSol(fuente, jd, nutacion, Precision::Extendida);
   if (cuerpo == kSol) {
     Guardar(p, sol.longitudAparente, sol.latitud, sol.radio);
     return p;
   }
   if (cuerpo == kPluton) {
-    const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol);
+    // The series once for the light-time iterations.
+    CachePlutonSerie local;
+    const DesarrolloPlutonSerie* serie = SeriePluton(fuente, local, jd - kTiempoLuzMaximoPluton, jd);
+    const std::optional<Posicion> pluton = CalcularPluton(fuente, jd, sol, serie, Precision::Extendida);
     if (!pluton) return std::nullopt;
     Guardar(p, pluton->longitud, pluton->latitud, pluton->distancia);
     return p;
   }
-  const Posicion planeta = CalcularPlaneta(fuente, cuerpo, jd, sol);
+  const Posicion planeta = CalcularPlaneta(fuente, cuerpo, jd, sol, Precision::Extendida);
   Guardar(p, planeta.longitud, planeta.latitud, planeta.distancia);
   return p;
 }

@@ -41,6 +41,10 @@ ResultadoPosiciones PosicionesAnaliticas(PosicionesCuerpos& cuerpos, Extended ob
 // cache above; the tests compare it with the direct evaluation).
 ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, PosicionesCuerpos& cuerpos,
                                                   Extended oblicuidad, Extended jd);
+// The same with the instant's nutation in longitude already computed
+// (NutacionSimple(jd).longitud, degrees), as the chart has it.
+ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, PosicionesCuerpos& cuerpos,
+                                                  Extended oblicuidad, Extended nutacionLongitud, Extended jd);
 
 // One body of the above (1..11), ecliptic coordinates only: the same
 // longitude, latitude and distance as the whole set gives it at `jd` (TT),
@@ -48,5 +52,9 @@ ResultadoPosiciones PosicionesAnaliticasConFuente(FuenteVSOP87& fuente, Posicion
 // test (the node is marked retrograde as always). Nothing for Pluto outside
 // its tables or an index outside 1..11.
 std::optional<PosicionCuerpo> PosicionAnaliticaDe(FuenteVSOP87& fuente, int cuerpo, Extended jd);
+// The same with the instant's nutation in longitude already computed
+// (NutacionSimple(jd).longitud, degrees).
+std::optional<PosicionCuerpo> PosicionAnaliticaDe(FuenteVSOP87& fuente, int cuerpo, Extended jd,
+                                                  Extended nutacionLongitud);
 
 }  // namespace caelumetra::engine

@@ -1,64 +1,75 @@
 #include "engine/suma_rapida.h"
 
+#include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace caelumetra::engine {
 namespace {
 
-// Terms handled side by side: one vector lane each, enough to hide the
-// latency of the additions.
-constexpr int kCarriles = 8;
+// The kernel's lane: four doubles in one vector register where the compiler
+// has vector types (GCC and Clang, one AVX register), else one double.
+#if defined(__GNUC__)
+#if !defined(__clang__)
+// The vector type never crosses a call between files (every function that
+// takes one is inlined here), so GCC's note on passing it without AVX
+// concerns no real call.
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+using Carril = double __attribute__((vector_size(32)));
+using BitsCarril = std::uint64_t __attribute__((vector_size(32)));
+// A cast between vector types of one size keeps the bits.
+struct BitsDeCarril {
+  static BitsCarril A(Carril x) { return (BitsCarril)x; }
+  static Carril De(BitsCarril x) { return (Carril)x; }
+};
+#else
+using Carril = double;
+using BitsDeCarril = detalle::BitsDeDouble;
+#endif
 
-// Reduction by pi/2 in three parts (Cody & Waite, the split of fdlibm): the
-// first two have 33 bits, so that k * kPio2Alto and k * kPio2Medio are exact for
-// |k| < 2^20. The quadrant comes from the low bits of the rounded multiple.
-constexpr double kDosSobrePi = 0.63661977236758134308;
-constexpr double kRedondeo = 6755399441055744.0;  // 1.5 * 2^52
-constexpr double kPio2Alto = 1.5707963267341256e+00;
-constexpr double kPio2Medio = 6.07710050630396597660e-11;
-constexpr double kPio2Bajo = 2.0222662487959506e-21;
+constexpr int kAncho = static_cast<int>(sizeof(Carril) / sizeof(double));
 
-inline void SenoCosenoEnLinea(double x, double& seno, double& coseno) {
-  const double t = x * kDosSobrePi + kRedondeo;
-  const double k = t - kRedondeo;
-  const std::uint64_t cuadrante = std::bit_cast<std::uint64_t>(t);
-  const double r = ((x - k * kPio2Alto) - k * kPio2Medio) - k * kPio2Bajo;
-  const double z = r * r;
-  // Minimax polynomials on [-pi/4, pi/4] (the coefficients of fdlibm's
-  // __kernel_sin and __kernel_cos).
-  const double s = r + r * z * (-1.66666666666666324348e-01 + z * (8.33333333332248946124e-03 +
-                   z * (-1.98412698298579493134e-04 + z * (2.75573137070700676789e-06 +
-                   z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
-  const double c = 1.0 - 0.5 * z + z * z * (4.16666666666666019037e-02 + z * (-1.38888888888741095749e-03 +
-                   z * (2.48015872894767294178e-05 + z * (-2.75573143513906633035e-07 +
-                   z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
-  // Quadrant q: sin x = (s, c, -s, -c)[q], cos x = (c, -s, -c, s)[q], chosen
-  // with bit masks so that the loop has no branch.
-  const std::uint64_t intercambio = 0 - (cuadrante & 1);
-  const std::uint64_t bs = std::bit_cast<std::uint64_t>(s);
-  const std::uint64_t bc = std::bit_cast<std::uint64_t>(c);
-  const std::uint64_t senoBits = (bs & ~intercambio) | (bc & intercambio);
-  const std::uint64_t cosenoBits = (bc & ~intercambio) | (bs & intercambio);
-  seno = std::bit_cast<double>(senoBits ^ ((cuadrante & 2) << 62));
-  coseno = std::bit_cast<double>(cosenoBits ^ (((cuadrante + 1) & 2) << 62));
+// Terms handled side by side: one lane each, two vector registers, enough
+// to hide the latency of the additions.
+constexpr int kCarriles = kTerminosPorGrupo;
+constexpr int kVectores = kCarriles / kAncho;
+static_assert(kVectores * kAncho == kCarriles);
+
+inline Carril Cargar(const double* p) {
+  Carril v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
 }
 
 SerieRapida Preparar(const SerieVSOP87& serie) {
   SerieRapida r;
+  std::vector<TerminoVSOP87> periodicos;
   for (int i = 0; i < serie.cuenta; ++i) {
     const TerminoVSOP87& t = serie.terminos[i];
     if (t.C == 0) {
       r.constante += t.A * std::cos(static_cast<Extended>(t.B));
-      continue;
+    } else {
+      periodicos.push_back(t);
     }
+  }
+  std::stable_sort(periodicos.begin(), periodicos.end(),
+                   [](const TerminoVSOP87& a, const TerminoVSOP87& b) { return std::fabs(a.C) < std::fabs(b.C); });
+  for (const TerminoVSOP87& t : periodicos) {
     r.A.push_back(t.A);
     r.B.push_back(t.B);
     r.C.push_back(t.C);
     r.sumaAmplitudes += std::fabs(t.A);
     r.frecuenciaMaxima = std::max(r.frecuenciaMaxima, std::fabs(t.C));
+  }
+  // Terms of amplitude 0 fill the last group of lanes: they add exactly 0,
+  // and the kernel needs no scalar loop for a remainder.
+  while (r.A.size() % kCarriles != 0) {
+    r.A.push_back(0);
+    r.B.push_back(0);
+    r.C.push_back(0);
   }
   return r;
 }
@@ -78,10 +89,8 @@ std::array<TeoriaRapida, kNumCuerposVSOP87> PrepararTodas() {
 
 }  // namespace
 
-void SenoCoseno(double x, double& seno, double& coseno) { SenoCosenoEnLinea(x, seno, coseno); }
-
 void SenosCosenos(const double* __restrict x, int n, double* __restrict senos, double* __restrict cosenos) {
-  for (int i = 0; i < n; ++i) SenoCosenoEnLinea(x[i], senos[i], cosenos[i]);
+  for (int i = 0; i < n; ++i) SenoCoseno(x[i], senos[i], cosenos[i]);
 }
 
 const TeoriaRapida& TeoriaRapidaDe(CuerpoVSOP87 cuerpo) {
@@ -101,45 +110,62 @@ const TeoriaRapida& TeoriaRapidaDe(CuerpoVSOP87 cuerpo) {
 #define CAELUMETRA_VERSIONES_SIMD
 #endif
 
+namespace {
+
+// One order of the development for one group: acumulado +/-= factor * trig,
+// then factor *= paso for the next order.
+template <bool kResta>
+inline void SumarOrden(Carril* __restrict acumulado, Carril* factor, const Carril* trig, const Carril* paso) {
+  for (int v = 0; v < kVectores; ++v) {
+    if constexpr (kResta) {
+      acumulado[v] -= factor[v] * trig[v];
+    } else {
+      acumulado[v] += factor[v] * trig[v];
+    }
+    factor[v] *= paso[v];
+  }
+}
+
+}  // namespace
+
 CAELUMETRA_VERSIONES_SIMD
-void SumaConDerivadas(const SerieRapida& serie, double tau, double escala, int orden, Extended* m) {
-  const int n = static_cast<int>(serie.A.size());
-  const double* __restrict a = serie.A.data();
-  const double* __restrict b = serie.B.data();
-  const double* __restrict c = serie.C.data();
-  double acumulado[kOrdenMaximoTaylor + 1][kCarriles] = {};
-  int i = 0;
-  for (; i + kCarriles <= n; i += kCarriles) {
-    double seno[kCarriles], coseno[kCarriles], factor[kCarriles], paso[kCarriles];
-    for (int j = 0; j < kCarriles; ++j) {
-      SenoCosenoEnLinea(b[i + j] + c[i + j] * tau, seno[j], coseno[j]);
-      factor[j] = a[i + j];
-      paso[j] = c[i + j] * escala;
+void SumaConDerivadas(const SerieRapida& serie, double tau, double escala, int orden, Extended* m,
+                      const std::uint8_t* ordenesGrupo) {
+  const int n = static_cast<int>(serie.A.size());  // a multiple of kCarriles (Preparar)
+  const double* a = serie.A.data();
+  const double* b = serie.B.data();
+  const double* c = serie.C.data();
+  Carril acumulado[kOrdenMaximoTaylor + 1][kVectores] = {};
+  for (int i = 0, grupo = 0; i < n; i += kCarriles, ++grupo) {
+    Carril seno[kVectores], coseno[kVectores], factor[kVectores], paso[kVectores];
+    for (int v = 0; v < kVectores; ++v) {
+      const int j = i + v * kAncho;
+      const Carril frecuencia = Cargar(c + j);
+      detalle::SenoCosenoNucleo<Carril, BitsDeCarril>(Cargar(b + j) + frecuencia * tau, seno[v], coseno[v]);
+      factor[v] = Cargar(a + j);
+      paso[v] = frecuencia * escala;
     }
-    // d^k/dx^k cos x = cos x, -sin x, -cos x, sin x for k = 0, 1, 2, 3 (mod 4).
-    for (int k = 0; k <= orden; ++k) {
-      const double* fuente = (k & 1) ? seno : coseno;
-      const double signo = ((k + 1) & 2) ? -1.0 : 1.0;
-      for (int j = 0; j < kCarriles; ++j) {
-        acumulado[k][j] += factor[j] * (signo * fuente[j]);
-        factor[j] *= paso[j];
-      }
+    // d^k/dx^k cos x = cos x, -sin x, -cos x, sin x for k = 0, 1, 2, 3
+    // (mod 4); each order adds factor * that and multiplies the factor by
+    // the step.
+    const int hasta = ordenesGrupo != nullptr ? ordenesGrupo[grupo] : orden;
+    int k = 0;
+    for (; k + 3 <= hasta; k += 4) {
+      SumarOrden<false>(acumulado[k], factor, coseno, paso);
+      SumarOrden<true>(acumulado[k + 1], factor, seno, paso);
+      SumarOrden<true>(acumulado[k + 2], factor, coseno, paso);
+      SumarOrden<false>(acumulado[k + 3], factor, seno, paso);
     }
+    if (k <= hasta) SumarOrden<false>(acumulado[k], factor, coseno, paso);
+    if (k + 1 <= hasta) SumarOrden<true>(acumulado[k + 1], factor, seno, paso);
+    if (k + 2 <= hasta) SumarOrden<true>(acumulado[k + 2], factor, coseno, paso);
   }
   for (int k = 0; k <= orden; ++k) {
+    double carriles[kCarriles];
+    std::memcpy(carriles, acumulado[k], sizeof carriles);
     Extended suma = 0;
-    for (int j = 0; j < kCarriles; ++j) suma += acumulado[k][j];
+    for (int j = 0; j < kCarriles; ++j) suma += carriles[j];
     m[k] = suma;
-  }
-  for (; i < n; ++i) {
-    double seno, coseno;
-    SenoCosenoEnLinea(b[i] + c[i] * tau, seno, coseno);
-    Extended factor = a[i];
-    for (int k = 0; k <= orden; ++k) {
-      const double valor = (k & 1) ? seno : coseno;
-      m[k] += factor * (((k + 1) & 2) ? -valor : valor);
-      factor *= c[i] * escala;
-    }
   }
   m[0] += serie.constante;
 }

@@ -58,11 +58,16 @@ struct SumasVSOP87 {
   Extended R = 0;
 };
 
+class CachePlutonSerie;
+
 // Who evaluates the sums at an instant.
 class FuenteVSOP87 {
  public:
   virtual ~FuenteVSOP87() = default;
   virtual SumasVSOP87 Sumas(CuerpoVSOP87 cuerpo, Extended tau) = 0;
+  // The development of Pluto's series kept with these sums (pluton.h), or
+  // nullptr when the source keeps none.
+  virtual CachePlutonSerie* Pluton() { return nullptr; }
 };
 
 // Every term evaluated in extended precision, one cosine per term: the

@@ -103,6 +103,45 @@ TEST(Pluton, CadaInstanteTomaSuTabla) {
   }
 }
 
+TEST(Pluton, DesarrolloDeLaSerieComoLaSerie) {
+  // The series developed around an instant (the light times and retrograde
+  // step of one chart, a search's neighbouring instants) against the series
+  // term by term over its whole half-width: the development's algebra may
+  // leave only the rounding of the two evaluations, which near the ends of
+  // the series (the Poisson terms' x and x^2 near 1) reaches 4e-13 AU;
+  // 1e-12 AU is 7e-9" at Pluto's distance.
+  for (const Extended centro : {kPlutonSerieInicio + 20, 2415032.5L, 2451545.0L, 2470000.25L, kPlutonSerieFin - 20}) {
+    for (const Extended semiancho : {0.175L, 5.03L, 8.03L, kSemianchoMaximoPluton}) {
+      const DesarrolloPlutonSerie desarrollo(centro, semiancho);
+      for (int i = -8; i <= 8; ++i) {
+        const Extended jd = centro + semiancho * i / 8;
+        SCOPED_TRACE(testing::Message() << "jd " << double(jd) << " semiancho " << double(semiancho));
+        ASSERT_TRUE(desarrollo.Cubre(jd));
+        const base::Vector3 a = desarrollo.Posicion(jd), b = PosicionPlutonSerie(jd);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(double(a[c] - b[c]), 0, 1e-12);
+      }
+      EXPECT_FALSE(desarrollo.Cubre(centro + semiancho * 1.01L));
+    }
+  }
+}
+
+TEST(Pluton, CacheDeLaSerieSoloDondeLaSerieSirve) {
+  CachePlutonSerie cache;
+  const DesarrolloPlutonSerie* d = cache.Cubriendo(2451545.0L, 2451555.0L);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->Cubre(2451545.0L - CachePlutonSerie::kMargen));
+  EXPECT_TRUE(d->Cubre(2451555.0L + CachePlutonSerie::kMargen));
+  // No development where no instant of the interval takes the series.
+  EXPECT_EQ(cache.Cubriendo(kPlutonSerieFin + 1, kPlutonSerieFin + 10), nullptr);
+  EXPECT_EQ(cache.Cubriendo(kPlutonSerieInicio - 20, kPlutonSerieInicio - 10), nullptr);
+  // An interval across the end of the series: the instants after it still
+  // take the long table.
+  d = cache.Cubriendo(kPlutonSerieFin - 2, kPlutonSerieFin + 8);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(*PosicionPluton(kPlutonSerieFin + 1, d), PosicionPlutonLarga(kPlutonSerieFin + 1));
+  EXPECT_EQ(*PosicionPluton(kPlutonSerieFin - 1, d), d->Posicion(kPlutonSerieFin - 1));
+}
+
 TEST(Pluton, CosturasEntreTablas) {
   // At each seam the two tables meet within their own errors (the series'
   // 0.037" dominates), and so does the apparent place across it.
