@@ -146,14 +146,19 @@ namespace caelumetra::reports::ui {
 void PintarCeldaConSigno(QPainter& p, const QRect& c, const QString& texto, double puntos, int signo,
                          bool retrogrado, int tras) {
   p.save();
-  const int lado = std::min(c.height() - 70, 170);
-  QFont f = FuenteInforme(puntos);
-  p.setFont(f);
-  int ancho = QFontMetrics(f).horizontalAdvance(texto);
-  if (signo >= 0 && 35 + ancho + 215 + 35 > c.width()) {
-    p.setFont(f = FuenteInforme(6));
+  // The text, its sign glyph and mark as large as the cell's width allows
+  // from `puntos` down to 6 points; the glyphs grow with the text.
+  QFont f;
+  int ancho = 0;
+  int lado = 0;
+  for (;; puntos -= 1) {
+    f = FuenteInforme(puntos);
     ancho = QFontMetrics(f).horizontalAdvance(texto);
+    lado = static_cast<int>(std::ceil(LadoGlifoEnPagina(puntos)));
+    const int total = 35 + ancho + (signo >= 0 ? 45 + lado : 0) + (retrogrado ? tras + lado : 0) + 35;
+    if (total <= c.width() || puntos <= 6) break;
   }
+  p.setFont(f);
   if (signo < 0 && !retrogrado) {
     p.drawText(c, Qt::AlignCenter, texto);
     p.restore();
@@ -163,10 +168,10 @@ void PintarCeldaConSigno(QPainter& p, const QRect& c, const QString& texto, doub
   int x = c.left() + 35 + ancho + 45;
   const int y = c.top() + (c.height() - lado) / 2;
   if (signo >= 0) {
-    DibujarGlifoEnPagina(p, GlifoSignoIndice(signo), QRectF(x, y, lado, lado), Qt::black);
+    DibujarGlifoEnPagina(p, GlifoSignoIndice(signo), QRectF(x, y, lado, lado), Qt::black, puntos);
     x += lado + tras;
   }
-  if (retrogrado) DibujarGlifoEnPagina(p, kGlifoRetrogrado, QRectF(x, y, lado, lado), Qt::black);
+  if (retrogrado) DibujarGlifoEnPagina(p, kGlifoRetrogrado, QRectF(x, y, lado, lado), Qt::black, puntos);
   p.restore();
 }
 
