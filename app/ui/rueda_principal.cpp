@@ -70,6 +70,8 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
   if (!sesion.Activa().Calculada()) {
     vista_->FijarPanel(std::nullopt);
     encabezados_ = {};
+    encabezadoInterior_ = {};
+    encabezadoExterior_.reset();
     return;
   }
   const timing::TCalculoCarta& c = sesion.Activa().Calculo();
@@ -77,8 +79,9 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
   const auto& [lugar, pais] = LugarNatal(sesion);
   const timing::MarcoRueda mi = timing::MarcoDeIndice(std::max(0, interna)).marco;
   const timing::MarcoRueda me = timing::MarcoDeIndice(std::max(0, externa)).marco;
-  // The transit frames are at the transit's place, whose names the session
-  // does not hold: their coordinates say where.
+  // The transit frames are at the transit's place, named when the moment
+  // came with names (the events panel, the start moment); their
+  // coordinates say where in any case.
   const CartaSinergia* b = sesion.Sinergia().Activa() ? sesion.Sinergia().B() : nullptr;
   const auto contexto = [&](timing::MarcoRueda marco) {
     const bool transito = marco == timing::MarcoRueda::TransitoEcliptico ||
@@ -89,8 +92,12 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
                                                                          : timing::MarcoRueda::NatalAscensional;
       return wheel::ContextoDeMarco(b->calculo, natal, b->nombre, b->lugar, b->pais);
     }
-    return wheel::ContextoDeMarco(c, marco, nombre, transito ? std::string() : lugar,
-                                  transito ? std::string() : pais);
+    // The transit place's names, when the moment came with them.
+    wheel::ContextoPanelLateral contexto = wheel::ContextoDeMarco(
+        c, marco, nombre, transito ? sesion.Activa().Momento().lugar : lugar, transito ? std::string() : pais);
+    const bool natal = marco == timing::MarcoRueda::NatalEcliptica || marco == timing::MarcoRueda::NatalAscensional;
+    if (natal) contexto.fuenteZona = sesion.Activa().DesfaseNatal().fuente;
+    return contexto;
   };
   const wheel::ContenidoPanelLateral izquierda = wheel::ContenidoIzquierdo(contexto(mi));
   std::optional<wheel::ContenidoPanelExterior> derecha;
@@ -103,10 +110,14 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
   }
   if (derecha && b != nullptr && sesion.CartaDeMarco(timing::MarcoDeIndice(std::max(0, externa))) == &b->calculo.Natal) {
     derecha->encabezado.titulo = "Sinergia";
+    enPapel->titulo = "Sinergia";
   }
   const bool natal = mi == timing::MarcoRueda::NatalEcliptica || mi == timing::MarcoRueda::NatalAscensional;
   const std::string edad = natal ? wheel::TextoEdad(c.Natal, base::FechaHoraUniversalActual()) : std::string();
   encabezados_ = wheel::EncabezadosDeRueda(izquierda.encabezado, edad, enPapel ? &*enPapel : nullptr);
+  encabezadoInterior_ = izquierda.encabezado;
+  encabezadoExterior_.reset();
+  if (derecha) encabezadoExterior_ = derecha->encabezado;
   vista_->FijarPanel(wheel::ui::PanelLateral(izquierda, derecha));
 }
 
