@@ -4,6 +4,7 @@
 // kind, name, date, time, place and coordinates with the zone. This is
 // what they say and where they go on a picture beside the wheel.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ struct EncabezadosRueda {
 // kinds read "Rueda interna: .." and "Rueda externa: ..".
 EncabezadosRueda EncabezadosDeRueda(const EncabezadoPanel& interior, const std::string& edad,
                                     const EncabezadoPanel* exterior);
+
+// A header line in lines no wider than `ancho` as `medir` measures them:
+// broken after its commas, and a part between two commas that is wider by
+// itself between its words. A single word wider than `ancho` keeps its own
+// line.
+std::vector<std::string> PartirLinea(const std::string& linea, double ancho,
+                                     const std::function<double(const std::string&)>& medir);
 
 // A picture of a wheel with its headers: the inner chart's header at the
 // top left, the outer chart's at the top right, the wheel below them as

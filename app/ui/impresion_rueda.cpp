@@ -25,27 +25,18 @@ constexpr int kHuecoRueda = 400;
 namespace {
 
 // The lines of one header from `y` at the page's left margin, each line
-// longer than `ancho` broken after its commas; returns the y below them.
+// longer than `ancho` broken as the panel breaks it; returns the y below
+// them.
 int PintarBloque(reports::ui::LienzoInforme& l, const std::vector<std::string>& lineas, int y, int ancho) {
   QPainter& p = l.Pintor();
   const int L = reports::ui::AlturaLinea(p);
   const QFontMetrics m(p.font());
+  const auto medir = [&m](const std::string& t) { return m.horizontalAdvance(reports::ui::Q(t)); };
   for (const std::string& linea : lineas) {
-    const QStringList partes = reports::ui::Q(linea).split(QStringLiteral(", "));
-    QString actual;
-    for (int i = 0; i < partes.size(); ++i) {
-      const QString pieza = partes[i] + (i + 1 < partes.size() ? QStringLiteral(",") : QString());
-      const QString unida = actual.isEmpty() ? pieza : actual + QStringLiteral(" ") + pieza;
-      if (!actual.isEmpty() && m.horizontalAdvance(unida) > ancho) {
-        p.drawText(QRect(reports::ui::kMargen, y, ancho, L), Qt::AlignLeft | Qt::AlignTop, actual);
-        y += L;
-        actual = pieza;
-      } else {
-        actual = unida;
-      }
+    for (const std::string& parte : wheel::PartirLinea(linea, ancho, medir)) {
+      p.drawText(QRect(reports::ui::kMargen, y, ancho, L), Qt::AlignLeft | Qt::AlignTop, reports::ui::Q(parte));
+      y += L;
     }
-    p.drawText(QRect(reports::ui::kMargen, y, ancho, L), Qt::AlignLeft | Qt::AlignTop, actual);
-    y += L;
   }
   return y;
 }

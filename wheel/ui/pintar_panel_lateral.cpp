@@ -12,6 +12,7 @@
 #include "chart/indice_glifos.h"
 #include "chart/ui/color_bgr.h"
 #include "chart/ui/glifos.h"
+#include "wheel/encabezados_rueda.h"
 
 namespace caelumetra::wheel::ui {
 namespace {
@@ -208,24 +209,14 @@ class Pintor {
                  QString::fromStdString(texto));
   }
 
-  // A line longer than the panel's text width breaks after its commas, on
-  // as many lines as it needs; returns the position below it.
+  // A line longer than the panel's text width on as many lines as it needs
+  // (PartirLinea); returns the position below it.
   qreal Lineas(qreal x, qreal y, const std::string& texto, const QColor& color, bool derecha) {
-    const QStringList partes = QString::fromStdString(texto).split(QStringLiteral(", "));
-    QString actual;
-    for (int i = 0; i < partes.size(); ++i) {
-      const QString pieza = partes[i] + (i + 1 < partes.size() ? QStringLiteral(",") : QString());
-      const QString unida = actual.isEmpty() ? pieza : actual + QStringLiteral(" ") + pieza;
-      if (!actual.isEmpty() && Medir(unida.toStdString()) > kAnchoTexto) {
-        Linea(x, y, actual.toStdString(), color, derecha);
-        y += linea_;
-        actual = pieza;
-      } else {
-        actual = unida;
-      }
+    for (const std::string& linea : PartirLinea(texto, kAnchoTexto, [this](const std::string& t) { return Medir(t); })) {
+      Linea(x, y, linea, color, derecha);
+      y += linea_;
     }
-    Linea(x, y, actual.toStdString(), color, derecha);
-    return y + linea_;
+    return y;
   }
 
   void GlifoEnCelda(const QRectF& celda, int indice, const QColor& color) {
