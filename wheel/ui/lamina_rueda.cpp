@@ -12,6 +12,16 @@ namespace {
 constexpr double kMargen = 10;
 constexpr double kHueco = 12;
 
+// The header's lines broken to `ancho` (PartirLinea).
+std::vector<std::string> Partidas(const std::vector<std::string>& lineas, double ancho, const QFontMetricsF& m) {
+  const auto medir = [&m](const std::string& t) { return m.horizontalAdvance(QString::fromStdString(t)); };
+  std::vector<std::string> partidas;
+  for (const std::string& l : lineas) {
+    for (std::string& parte : PartirLinea(l, ancho, medir)) partidas.push_back(std::move(parte));
+  }
+  return partidas;
+}
+
 QSizeF Medida(const QFontMetricsF& m, const std::vector<std::string>& lineas, double alto) {
   double ancho = 0;
   for (const std::string& l : lineas) ancho = std::max(ancho, m.horizontalAdvance(QString::fromStdString(l)));
@@ -33,13 +43,17 @@ QRectF PintarLamina(QPainter& p, const QRectF& area, const EncabezadosRueda& e, 
   const QFont fuente = FuentePanel(9);
   const QFontMetricsF metricas(fuente);
   const double alto = metricas.height() + 2;
-  const QSizeF interior = Medida(metricas, e.interior, alto);
+  const QRectF util = area.adjusted(kMargen, kMargen, -kMargen, -kMargen);
+  // Each header no wider than half the picture, so that both fit across.
+  const double anchoLinea = std::max(1.0, (util.width() - kHueco) / 2);
+  const std::vector<std::string> lineasInterior = Partidas(e.interior, anchoLinea, metricas);
+  const std::vector<std::string> lineasExterior = Partidas(e.exterior, anchoLinea, metricas);
+  const QSizeF interior = Medida(metricas, lineasInterior, alto);
   std::optional<std::pair<double, double>> exterior;
   if (!e.exterior.empty()) {
-    const QSizeF m = Medida(metricas, e.exterior, alto);
+    const QSizeF m = Medida(metricas, lineasExterior, alto);
     exterior = std::pair{m.width(), m.height()};
   }
-  const QRectF util = area.adjusted(kMargen, kMargen, -kMargen, -kMargen);
   const LaminaRueda l = DistribuirLamina({util.x(), util.y(), util.width(), util.height()}, interior.width(),
                                          interior.height(), exterior, kHueco);
   const QRectF donde(l.rueda.x, l.rueda.y, l.rueda.ancho, l.rueda.alto);
@@ -47,8 +61,8 @@ QRectF PintarLamina(QPainter& p, const QRectF& area, const EncabezadosRueda& e, 
   p.save();
   p.setFont(fuente);
   p.setPen(Qt::black);
-  Lineas(p, l.interior, e.interior, alto, false);
-  if (l.exterior) Lineas(p, *l.exterior, e.exterior, alto, l.exterior->x > l.interior.x);
+  Lineas(p, l.interior, lineasInterior, alto, false);
+  if (l.exterior) Lineas(p, *l.exterior, lineasExterior, alto, l.exterior->x > l.interior.x);
   p.restore();
   return donde;
 }
