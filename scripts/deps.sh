@@ -11,6 +11,9 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
   libgl-dev fonts-dejavu-core
+  # Liberation Sans Narrow, the metric match of the wheel's "Arial Narrow"
+  # degree texts (fontconfig maps the name to it)
+  fonts-liberation
   # JPEG pages of the PDF writer
   libjpeg62-turbo-dev
   # tests, benchmarks, JSON and command line

@@ -20,10 +20,7 @@ constexpr ColorBGR kGranate = 128;
 // A connector longer than this is left out: its glyph has been pushed too
 // far for a line to help the eye.
 constexpr double kConectorMaximo = 150;
-// Room left between two glyph stacks beyond what their boxes need.
-constexpr double kHolguraSeparacion = 1.08;
 
-double Grados(double radianes) { return radianes * 180.0 / std::numbers::pi; }
 
 std::string DosCifras(int valor, const char* marca) {
   char texto[16];
@@ -43,17 +40,10 @@ double Mc(const chart::InfoCasas& cuspides) {
   return CuspideValida(cuspides, 10) ? Normalizado(cuspides[10].Longitud) : 0.0;
 }
 
-// The angle that parts two boxes of width w at radius r: their half widths
-// plus a small gap, never less than `minimo`.
-double AnguloParaAncho(double ancho, double r, double minimo) {
-  if (r <= 0) return minimo;
-  return std::max(minimo, Grados(ancho / r));
-}
-
 void DisenarFondo(DisenoRueda& d, const TRuedaConfig& c, double rho) {
   const RadiosRueda& r = d.radios;
-  d.bandaExterior = r.signos + r.banda;
-  d.bandaInterior = r.signos >= 14 ? r.signos - r.banda : 1;
+  d.bandaExterior = r.anilloCuspides.exterior;
+  d.bandaInterior = r.anilloCuspides.interior;
   for (int i = 0; i < 12; ++i) {
     const ColorBGR color = c.SignRingMode == 1 ? c.ColorElementoBanda(i) : c.BandaColor;
     d.sectores.push_back({i, Normalizado(rho + 30.0 * i), color});
@@ -72,12 +62,14 @@ void DisenarFondo(DisenoRueda& d, const TRuedaConfig& c, double rho) {
   }
 }
 
-void DisenarCuspides(DisenoRueda& d, const chart::InfoCasas& cuspides, double rho, const MedidasTexto& m) {
+// The cusps' lines at their places; their signs and positions on the band
+// and the house numbers in mid-house, each pushed aside where crowded cusps
+// would put two of them on top of each other.
+void DisenarCuspides(DisenoRueda& d, const AnillosRueda& a, const chart::InfoCasas& cuspides, double rho,
+                     const MedidasTexto& m) {
   const RadiosRueda& r = d.radios;
-  // The cusp's degrees read left to right around its sign glyph; at small
-  // sizes the offsets grow so that the texts clear the glyph.
-  const double paso1 = AnguloParaAncho(m.anchoGlifo / 2 + m.anchoDms / 2 + 1, r.textoGradoCuspide, 4.0);
-  const double paso2 = paso1 + AnguloParaAncho(m.anchoDms + 1, r.textoMinutoCuspide, 4.0);
+  std::vector<ElementoAnillo> rotulos, numeros;
+  std::vector<double> mitades;
   for (int i = 1; i <= 12; ++i) {
     if (!CuspideValida(cuspides, i)) continue;
     const double l = Normalizado(cuspides[i].Longitud);
@@ -86,27 +78,40 @@ void DisenarCuspides(DisenoRueda& d, const chart::InfoCasas& cuspides, double rh
     k.numero = i;
     k.theta = theta;
     k.linea = {PuntoRueda(d.centro, r.casas, theta), PuntoRueda(d.centro, r.centro, theta)};
-    const GradosSigno g = DmsEnSigno(l);
-    k.signo = {g.signo, Rectangulo::Centrado(PuntoRueda(d.centro, r.signos, theta), m.anchoGlifo, m.altoGlifo),
-               kAzulMarino};
-    const double lado = theta >= 180 ? 1.0 : -1.0;
-    const auto texto = [&](std::string t, double radio, double angulo) {
-      return TextoRueda{std::move(t),
-                        Rectangulo::Centrado(PuntoRueda(d.centro, radio, angulo), m.anchoDms, m.altoDms), kNegro};
-    };
-    k.grados = texto(DosCifras(g.grados, "°"), r.textoGradoCuspide, theta - lado * paso1);
-    k.minutos = texto(DosCifras(g.minutos, "'"), r.textoMinutoCuspide, theta + lado * paso1);
-    k.segundos = texto(DosCifras(g.segundos, "\""), r.textoMinutoCuspide, theta + lado * paso2);
     d.cuspides.push_back(k);
+    // Degrees, sign, minutes, seconds read left to right: in the lower half
+    // the degrees lie clockwise of the sign, in the upper half
+    // counter-clockwise.
+    const double corto = a.pasoCuspide + a.mitadCajaCuspide;
+    const double largo = a.pasoCuspide + a.pasoCuspideDms + a.mitadCajaCuspide;
+    const bool abajo = theta >= 180;
+    rotulos.push_back({theta, theta, abajo ? corto : largo, abajo ? largo : corto});
 
     double siguiente = CuspideValida(cuspides, i % 12 + 1) ? cuspides[i % 12 + 1].Longitud : l + 30.0;
     double mitad = std::abs(Normalizado(siguiente - l));
     if (mitad > 180) mitad = 360 - mitad;
     mitad /= 2;
-    d.numerosCasa.push_back({std::to_string(i),
-                             Rectangulo::Centrado(PuntoRueda(d.centro, r.textoNumeros, Normalizado(rho + l + mitad)),
-                                                  m.anchoDms, m.altoDms),
-                             kNegro});
+    const double medio = Normalizado(rho + l + mitad);
+    numeros.push_back({medio, medio, a.mitadNumero, a.mitadNumero});
+  }
+  EspaciarElementos(rotulos, 0);
+  EspaciarElementos(numeros, 0);
+  const auto caja = [&](double radio, double angulo, double ancho, double alto) {
+    return Rectangulo::Centrado(PuntoRueda(d.centro, radio, angulo), ancho, alto);
+  };
+  for (std::size_t j = 0; j < d.cuspides.size(); ++j) {
+    CuspideRueda& k = d.cuspides[j];
+    k.rotulo = rotulos[j].mostrada;
+    const GradosSigno g = DmsEnSigno(Normalizado(cuspides[k.numero].Longitud));
+    const double lado = k.theta >= 180 ? 1.0 : -1.0;
+    const double rb = r.signos;
+    k.signo = {g.signo, caja(rb, k.rotulo, m.anchoGlifo, m.altoGlifo), kAzulMarino};
+    k.grados = {DosCifras(g.grados, "°"), caja(rb, k.rotulo - lado * a.pasoCuspide, m.anchoDms, m.altoDms), kNegro};
+    k.minutos = {DosCifras(g.minutos, "'"), caja(rb, k.rotulo + lado * a.pasoCuspide, m.anchoDms, m.altoDms), kNegro};
+    k.segundos = {DosCifras(g.segundos, "\""),
+                  caja(rb, k.rotulo + lado * (a.pasoCuspide + a.pasoCuspideDms), m.anchoDms, m.altoDms), kNegro};
+    d.numerosCasa.push_back(
+        {std::to_string(k.numero), caja(r.textoNumeros, numeros[j].mostrada, m.anchoDms, m.altoDms), kNegro});
   }
 }
 
@@ -187,54 +192,20 @@ std::vector<LineaVector> DisenarVectores(const DisenoRueda& d, const EntradaRued
   return lineas;
 }
 
-struct Anillo {
-  const double* radios;  // the six stack radii
+// One wheel's stacks: the ring they keep within, their preferred radii, and
+// where their connectors meet the chart.
+struct RuedaDePilas {
+  const double (&preferidos)[kNivelesPila];
+  Anillo anillo;
   bool externa;
-  double eps;
+  double eps;          // connector groups
   double radioAnillo;  // where the connector meets the ring
-  double radioMaximo;  // half side of the square a moved level stays within
-  double radioMinimo;  // a level moved inwards stays outside this circle
 };
 
-// The radii of one body's stack along its ray: the configured ones, each
-// level moved on (away from the glyph) as far as needed so that its box
-// clears the previous level's box in that direction; horizontal texts near
-// 3 and 9 o'clock need more than the configured step on small wheels.
-std::array<double, 6> RadiosDePila(const Anillo& a, double theta, const MedidasTexto& m) {
-  const double anchos[6] = {m.anchoGlifo, m.anchoDms, m.anchoDms, m.anchoDms, m.anchoGlifo, m.anchoRx};
-  const double altos[6] = {m.altoGlifo, m.altoDms, m.altoDms, m.altoDms, m.altoGlifo, m.altoDms};
-  const double rad = theta * std::numbers::pi / 180.0;
-  const double ux = std::abs(std::cos(rad));
-  const double uy = std::abs(std::sin(rad));
-  std::array<double, 6> r{};
-  r[0] = a.radios[0];
-  for (int i = 1; i < 6; ++i) {
-    const double paso = a.radios[i] - a.radios[i - 1];
-    double necesario = std::numeric_limits<double>::infinity();
-    if (ux > 1e-9) necesario = std::min(necesario, (anchos[i - 1] + anchos[i]) / 2 / ux);
-    if (uy > 1e-9) necesario = std::min(necesario, (altos[i - 1] + altos[i]) / 2 / uy);
-    necesario += 1;
-    const double sentido = paso >= 0 ? 1.0 : -1.0;
-    const double configurado = r[i - 1] + paso;
-    if (std::abs(paso) >= necesario) {
-      r[i] = configurado;
-      continue;
-    }
-    // Moved on only as far as the box stays within the limit square; never
-    // back behind where the settings put it.
-    double limite = std::numeric_limits<double>::infinity();
-    if (ux > 1e-9) limite = std::min(limite, (a.radioMaximo - anchos[i] / 2) / ux);
-    if (uy > 1e-9) limite = std::min(limite, (a.radioMaximo - altos[i] / 2) / uy);
-    const double deseado = r[i - 1] + sentido * necesario;
-    r[i] = sentido > 0 ? std::max(configurado, std::min(deseado, limite))
-                       : std::min(configurado, std::max(deseado, a.radioMinimo));
-  }
-  return r;
-}
-
-void DisenarPilas(DisenoRueda& d, const TRuedaConfig& c, const SlotsGlifos& slots, double rho, const Anillo& a,
+void DisenarPilas(DisenoRueda& d, const TRuedaConfig& c, const SlotsGlifos& slots, double rho, const RuedaDePilas& a,
                   const MedidasTexto& m) {
   const double h = m.altoGlifo / 2 + c.ConectorGap;
+  const CajasPila cajas = CajasDePila(m);
   for (int n = 1; n <= chart::kNumPuntos; ++n) {
     const TGlyphSlot& s = slots[n];
     if (!s.usado) continue;
@@ -243,42 +214,52 @@ void DisenarPilas(DisenoRueda& d, const TRuedaConfig& c, const SlotsGlifos& slot
     p.externa = a.externa;
     p.theta = Normalizado(rho + s.verdadera + Reducido(s.mostrada - s.verdadera));
     p.retrogrado = s.retrogrado && n > 2;
+    const std::array<double, kNivelesPila> radios = RadiosDePila(cajas, a.preferidos, a.anillo, p.theta);
     const double alfa = GlyphGroupAnchor(slots, n, a.eps, rho);
     const Punto anillo = PuntoRueda(d.centro, std::max(a.radioAnillo - c.ConectorGap, 1.0), alfa);
-    const double rGlifo = a.radios[0];
+    const double rGlifo = radios[0];
     const double rExtremo = (!a.externa && rGlifo < d.radios.casas) ? rGlifo + h : rGlifo - h;
     const Punto extremo = PuntoRueda(d.centro, rExtremo, p.theta);
     if (std::abs(extremo.x - anillo.x) < kConectorMaximo && std::abs(extremo.y - anillo.y) < kConectorMaximo) {
       p.conector = Linea{extremo, anillo};
       if (!a.externa) p.punto = anillo;
     }
-    const std::array<double, 6> radios = RadiosDePila(a, p.theta, m);
-    p.glifo = {n + kGlifoPrimerCuerpo,
-               Rectangulo::Centrado(PuntoRueda(d.centro, rGlifo, p.theta), m.anchoGlifo, m.altoGlifo),
-               c.ColorCuerpo(n)};
+    const auto caja = [&](int nivel) {
+      return Rectangulo::Centrado(PuntoRueda(d.centro, radios[nivel], p.theta), cajas[nivel].ancho, cajas[nivel].alto);
+    };
+    p.glifo = {n + kGlifoPrimerCuerpo, caja(0), c.ColorCuerpo(n)};
     const GradosSigno g = DmsEnSigno(s.verdadera);
     const ColorBGR colorTexto = c.ColorTextoPila(n);
-    const auto texto = [&](std::string t, int nivel, double ancho, ColorBGR color) {
-      return TextoRueda{std::move(t),
-                        Rectangulo::Centrado(PuntoRueda(d.centro, radios[nivel], p.theta), ancho, m.altoDms), color};
-    };
-    p.textos.push_back(texto(DosCifras(g.grados, "°"), 1, m.anchoDms, colorTexto));
-    p.textos.push_back(texto(DosCifras(g.minutos, "'"), 2, m.anchoDms, colorTexto));
-    p.textos.push_back(texto(DosCifras(g.segundos, "\""), 3, m.anchoDms, colorTexto));
-    p.signo = {s.signo,
-               Rectangulo::Centrado(PuntoRueda(d.centro, radios[4], p.theta), m.anchoGlifo, m.altoGlifo),
-               c.ColorSignoEnPila(s.signo, n)};
-    if (p.retrogrado) p.textos.push_back(texto("Rx", 5, m.anchoRx, kGranate));
+    p.textos.push_back({DosCifras(g.grados, "°"), caja(1), colorTexto});
+    p.textos.push_back({DosCifras(g.minutos, "'"), caja(2), colorTexto});
+    p.textos.push_back({DosCifras(g.segundos, "\""), caja(3), colorTexto});
+    p.signo = {s.signo, caja(4), c.ColorSignoEnPila(s.signo, n)};
+    if (p.retrogrado) p.textos.push_back({"Rx", caja(5), kGranate});
     d.pilas.push_back(std::move(p));
   }
 }
 
-// The least gap between glyphs for a stack: the setting, or more when the
-// boxes at this size would meet.
-double SeparacionDePila(const TRuedaConfig& c, const double (&radios)[6], const MedidasTexto& m) {
-  const double anchos[6] = {m.anchoGlifo, m.anchoDms, m.anchoDms, m.anchoDms, m.anchoGlifo, m.anchoRx};
-  const double altos[6] = {m.altoGlifo, m.altoDms, m.altoDms, m.altoDms, m.altoGlifo, m.altoDms};
-  return std::max(std::max(1.0, c.MinGap), SeparacionNecesaria(radios, anchos, altos));
+// The outer chart's cusps: short lines at their places from the inner
+// chart's border, their numbers just beyond, pushed aside where crowded.
+void DisenarCuspidesExternas(DisenoRueda& d, const AnillosRueda& a, const chart::InfoCasas& cuspides, double rho,
+                             const MedidasTexto& m) {
+  std::vector<ElementoAnillo> numeros;
+  for (int i = 1; i <= 12; ++i) {
+    if (!CuspideValida(cuspides, i)) continue;
+    const double theta = AnguloPantalla(rho, cuspides[i].Longitud);
+    CuspideExterna k;
+    k.linea = {PuntoRueda(d.centro, d.radios.cuspideExternaDesde, theta),
+               PuntoRueda(d.centro, d.radios.cuspideExternaHasta, theta)};
+    k.numero.texto = std::to_string(i);
+    k.numero.color = kAzulMarino;
+    d.cuspidesExternas.push_back(k);
+    numeros.push_back({theta, theta, a.mitadNumeroExterno, a.mitadNumeroExterno});
+  }
+  EspaciarElementos(numeros, 0);
+  for (std::size_t j = 0; j < numeros.size(); ++j) {
+    d.cuspidesExternas[j].numero.caja = Rectangulo::Centrado(
+        PuntoRueda(d.centro, d.radios.numeroCuspideExterna, numeros[j].mostrada), m.anchoNumero, m.altoNumero);
+  }
 }
 
 }  // namespace
@@ -296,18 +277,27 @@ ColorBGR ColorVector(int aspecto) {
   return (aspecto >= 0 && aspecto < chart::kNumAspectos) ? tabla[aspecto] : kVerdeBosque;
 }
 
-double SeparacionNecesaria(const double (&radios)[6], const double (&anchos)[6], const double (&altos)[6]) {
-  double necesaria = 0;
-  for (int i = 0; i < 6; ++i) {
-    if (radios[i] <= 0) continue;
-    // Two equal boxes whose centres are a chord apart never meet, in any
-    // direction, when the chord is at least their diagonal.
-    const double diagonal = std::hypot(anchos[i], altos[i]) * kHolguraSeparacion;
-    const double seno = std::min(1.0, diagonal / (2 * radios[i]));
-    necesaria = std::max(necesaria, 2 * Grados(std::asin(seno)));
+std::vector<CajaEnAnillo> DisenoRueda::CajasColocadas() const {
+  std::vector<CajaEnAnillo> cajas;
+  for (const CuspideRueda& k : cuspides) {
+    const std::string que = "cúspide " + std::to_string(k.numero);
+    cajas.push_back({k.signo.caja, radios.anilloCuspides, que + " (signo)"});
+    for (const TextoRueda* t : {&k.grados, &k.minutos, &k.segundos}) {
+      cajas.push_back({t->caja, radios.anilloCuspides, que + " " + t->texto});
+    }
   }
-  // Twelve bodies always fit around the wheel.
-  return std::min(necesaria, 30.0);
+  for (const TextoRueda& t : numerosCasa) cajas.push_back({t.caja, radios.anilloNumeros, "casa " + t.texto});
+  for (const PilaCuerpo& p : pilas) {
+    const Anillo& anillo = p.externa ? radios.anilloPilaExterna : radios.anilloPila;
+    const std::string que = (p.externa ? "cuerpo exterior " : "cuerpo ") + std::to_string(p.cuerpo);
+    cajas.push_back({p.glifo.caja, anillo, que + " (glifo)"});
+    for (const TextoRueda& t : p.textos) cajas.push_back({t.caja, anillo, que + " " + t.texto});
+    cajas.push_back({p.signo.caja, anillo, que + " (signo)"});
+  }
+  for (const CuspideExterna& k : cuspidesExternas) {
+    cajas.push_back({k.numero.caja, radios.anilloNumerosExternos, "cúspide exterior " + k.numero.texto});
+  }
+  return cajas;
 }
 
 DisenoRueda DisenarRueda(const Rectangulo& area, const TRuedaConfig& c, const EntradaRueda& e,
@@ -319,7 +309,9 @@ DisenoRueda DisenarRueda(const Rectangulo& area, const TRuedaConfig& c, const En
   d.dibujable = true;
   d.centro = {area.x + area.ancho / 2, area.y + area.alto / 2};
   d.base = RadioBase(c, mitad, e.doble);
-  d.radios = CalcularRadios(c, d.base);
+  const AnillosRueda anillos = DistribuirAnillos(c, mitad, e.doble, m);
+  d.radios = anillos.radios;
+  d.cabe = anillos.cabe;
   d.grosorCuerda = c.GrosorCuerda > 0 ? c.GrosorCuerda : 1;
   if (e.interna != nullptr) d.rotacion = Rotacion(CuspidesDe(*e.interna, e.internaAscensional));
   const double rho = d.rotacion.value_or(0.0);
@@ -328,39 +320,26 @@ DisenoRueda DisenarRueda(const Rectangulo& area, const TRuedaConfig& c, const En
 
   const chart::TCartaData& interna = *e.interna;
   const chart::InfoCasas& cuspides = CuspidesDe(interna, e.internaAscensional);
-  DisenarCuspides(d, cuspides, rho, m);
+  DisenarCuspides(d, anillos, cuspides, rho, m);
   if (!chart::CartaCalculada(interna)) return d;
 
-  d.separacionInterna = SeparacionDePila(c, d.radios.pila, m);
+  d.separacionInterna = anillos.separacionPila;
   const SlotsGlifos slots =
       SpreadGlyphs(interna, e.internaAscensional, ModoEspaciado::Grupos, d.separacionInterna, Mc(cuspides));
   d.vectores = DisenarVectores(d, e, slots, rho);
-  DisenarPilas(d, c, slots, rho, {d.radios.pila, false, c.ConectorGroupEpsDeg, d.radios.casas, d.radios.casas,
-                                  d.radios.numeros + m.altoDms / 2}, m);
+  DisenarPilas(d, c, slots, rho, {d.radios.pila, d.radios.anilloPila, false, c.ConectorGroupEpsDeg, d.radios.casas},
+               m);
 
   if (!e.doble || e.externa == nullptr) return d;
   const chart::InfoCasas& externas = CuspidesDe(*e.externa, e.externaAscensional);
   if (!Rotacion(externas)) return d;
-  for (int i = 1; i <= 12; ++i) {
-    if (!CuspideValida(externas, i)) continue;
-    const double theta = AnguloPantalla(rho, externas[i].Longitud);
-    CuspideExterna k;
-    k.linea = {PuntoRueda(d.centro, d.radios.cuspideExternaDesde, theta),
-               PuntoRueda(d.centro, d.radios.cuspideExternaHasta, theta)};
-    k.numero = {std::to_string(i),
-                Rectangulo::Centrado(PuntoRueda(d.centro, d.radios.numeroCuspideExterna, theta), m.anchoNumero,
-                                     m.altoNumero),
-                kAzulMarino};
-    d.cuspidesExternas.push_back(k);
-  }
+  DisenarCuspidesExternas(d, anillos, externas, rho, m);
   if (!chart::CartaCalculada(*e.externa)) return d;
-  d.separacionExterna = SeparacionDePila(c, d.radios.pilaExterna, m);
+  d.separacionExterna = anillos.separacionPilaExterna;
   const SlotsGlifos externos =
       SpreadGlyphs(*e.externa, e.externaAscensional, ModoEspaciado::Pares, d.separacionExterna, Mc(externas));
   DisenarPilas(d, c, externos, rho,
-               {d.radios.pilaExterna, true, c.ConectorGroupEpsDegExt, d.radios.signos + d.radios.banda,
-                mitad, 0},
-               m);
+               {d.radios.pilaExterna, d.radios.anilloPilaExterna, true, c.ConectorGroupEpsDegExt, d.bandaExterior}, m);
   return d;
 }
 

@@ -11,6 +11,7 @@
 
 #include "chart/registros_carta.h"
 #include "chart/vectores.h"
+#include "wheel/anillos_rueda.h"
 #include "wheel/espaciado_glifos.h"
 #include "wheel/geometria_rueda.h"
 #include "wheel/rueda_config.h"
@@ -21,18 +22,6 @@ namespace caelumetra::wheel {
 // body + 11, vector kinds at kind + 24.
 inline constexpr int kGlifoPrimerCuerpo = 11;
 inline constexpr int kGlifoPrimerVector = 24;
-
-// Sizes of what the painter draws, measured with its fonts in the same
-// device-independent units as the wheel.
-struct MedidasTexto {
-  double anchoGlifo = 16;
-  double altoGlifo = 16;
-  double anchoDms = 18;  // the widest of "00°", "00'", "00\""
-  double altoDms = 11;
-  double anchoRx = 14;
-  double anchoNumero = 14;  // an outer cusp number
-  double altoNumero = 12;
-};
 
 struct TextoRueda {
   std::string texto;  // UTF-8
@@ -59,7 +48,9 @@ struct MarcaGrado {
 
 struct CuspideRueda {
   int numero = 0;
-  double theta = 0;
+  double theta = 0;    // the cusp's screen angle
+  double rotulo = 0;   // where its sign and position are centred: the cusp's angle unless
+                       // crowded cusps pushed them apart
   Linea linea;
   GlifoRueda signo;
   TextoRueda grados, minutos, segundos;
@@ -102,10 +93,18 @@ struct EntradaRueda {
   chart::RecTolerancias tolerancias{};
 };
 
+// A label placed on the wheel and the ring it must stay within.
+struct CajaEnAnillo {
+  Rectangulo caja;
+  Anillo anillo;
+  std::string que;  // what it is, for messages
+};
+
 struct DisenoRueda {
   bool dibujable = false;  // a non-empty area
+  bool cabe = false;       // every label has its room (DistribuirAnillos)
   Punto centro;
-  double base = 0;
+  double base = 0;         // the per-mille base radius B of the settings
   RadiosRueda radios;
   std::optional<double> rotacion;  // none: only the empty rings
   // Background discs and the sign band.
@@ -123,6 +122,9 @@ struct DisenoRueda {
   std::vector<CuspideExterna> cuspidesExternas;
   double separacionInterna = 0;  // least angle between glyphs actually used
   double separacionExterna = 0;
+  // Every glyph and text placed in a ring: cusp signs and positions, house
+  // numbers, the stacks' glyphs and texts, the outer cusp numbers.
+  std::vector<CajaEnAnillo> CajasColocadas() const;
 };
 
 inline constexpr std::size_t kMaxLineasVector = 400;
@@ -132,9 +134,5 @@ DisenoRueda DisenarRueda(const Rectangulo& area, const TRuedaConfig& config, con
 
 // The colour of a vector kind's chord.
 ColorBGR ColorVector(int aspecto);
-
-// The least angle between two glyph stacks on those radii so that no two
-// boxes of the given sizes meet, whatever the direction.
-double SeparacionNecesaria(const double (&radios)[6], const double (&anchos)[6], const double (&altos)[6]);
 
 }  // namespace caelumetra::wheel

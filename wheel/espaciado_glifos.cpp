@@ -39,25 +39,34 @@ void EspaciarGrupos(SlotsGlifos& s, const std::vector<int>& orden, double g) {
   }
 }
 
-// One pass of pairwise pushes; true when some pair was still too close.
-bool EmpujarPares(SlotsGlifos& s, const std::vector<int>& orden, double g) {
+// One pass of pairwise pushes over the items in `orden`; true when some
+// pair was still too close. `separacion(a, b)` is the least angle from item
+// a to item b when b lies ahead of a counter-clockwise.
+template <typename Mostrada, typename Separacion>
+bool EmpujarPares(const std::vector<int>& orden, Mostrada&& mostrada, Separacion&& separacion) {
   bool cerca = false;
   for (std::size_t i = 0; i < orden.size(); ++i) {
     for (std::size_t j = i + 1; j < orden.size(); ++j) {
-      TGlyphSlot& a = s[orden[i]];
-      TGlyphSlot& b = s[orden[j]];
-      const double d = Reducido(b.mostrada - a.mostrada);
+      double& a = mostrada(orden[i]);
+      double& b = mostrada(orden[j]);
+      const double d = Reducido(b - a);
+      const double g = d >= 0 ? separacion(orden[i], orden[j]) : separacion(orden[j], orden[i]);
       if (std::abs(d) >= g) continue;
       // A pair that has to move by less than a hundredth of a degree no
       // longer counts as crowded.
       if (g - std::abs(d) > 1e-2) cerca = true;
       const double empuje = 0.2 * (g - std::abs(d));
       const double signo = d >= 0 ? 1.0 : -1.0;
-      b.mostrada = Normalizado(b.mostrada + signo * empuje);
-      a.mostrada = Normalizado(a.mostrada - signo * empuje);
+      b = Normalizado(b + signo * empuje);
+      a = Normalizado(a - signo * empuje);
     }
   }
   return cerca;
+}
+
+bool EmpujarSlots(SlotsGlifos& s, const std::vector<int>& orden, double g) {
+  return EmpujarPares(
+      orden, [&s](int n) -> double& { return s[n].mostrada; }, [g](int, int) { return g; });
 }
 
 }  // namespace
@@ -95,12 +104,12 @@ SlotsGlifos SpreadGlyphs(const chart::TCartaData& carta, bool ascensional, ModoE
   if (modo == ModoEspaciado::Grupos) {
     EspaciarGrupos(s, orden, g);
   } else {
-    for (int pasada = 0; pasada < kPasadasPares; ++pasada) EmpujarPares(s, orden, g);
+    for (int pasada = 0; pasada < kPasadasPares; ++pasada) EmpujarSlots(s, orden, g);
   }
   // Clusters that meet across the MC direction (which the cluster walk never
   // crosses) and pushes that have not settled yet still overlap: the
   // pairwise pushes finish the job so that no two glyphs share a place.
-  for (int pasada = 0; pasada < kPasadasRemate && EmpujarPares(s, orden, g); ++pasada) {
+  for (int pasada = 0; pasada < kPasadasRemate && EmpujarSlots(s, orden, g); ++pasada) {
   }
   return s;
 }
@@ -118,6 +127,16 @@ double GlyphGroupAnchor(const SlotsGlifos& s, int cuerpo, double eps, double rot
   }
   if (miembros <= 1) return AnguloPantalla(rotacion, propio.verdadera);
   return Normalizado(std::atan2(sy, sx) * 180.0 / std::numbers::pi);
+}
+
+void EspaciarElementos(std::vector<ElementoAnillo>& e, double holgura) {
+  std::vector<int> orden(e.size());
+  for (std::size_t i = 0; i < e.size(); ++i) orden[i] = static_cast<int>(i);
+  std::stable_sort(orden.begin(), orden.end(), [&e](int a, int b) { return e[a].verdadera < e[b].verdadera; });
+  const auto mostrada = [&e](int i) -> double& { return e[i].mostrada; };
+  const auto separacion = [&e, holgura](int a, int b) { return e[a].despues + e[b].antes + holgura; };
+  for (int pasada = 0; pasada < kPasadasRemate && EmpujarPares(orden, mostrada, separacion); ++pasada) {
+  }
 }
 
 }  // namespace caelumetra::wheel

@@ -5,6 +5,7 @@
 // the displaced glyph back to it.
 
 #include <array>
+#include <vector>
 
 #include "chart/registros_carta.h"
 
@@ -37,5 +38,22 @@ SlotsGlifos SpreadGlyphs(const chart::TCartaData& carta, bool ascensional, ModoE
 // The screen angle a body's connector leaves the ring at: the mean of the
 // true places of its group (bodies within `eps` of it), or its own.
 double GlyphGroupAnchor(const SlotsGlifos& slots, int cuerpo, double eps, double rotacion);
+
+// Any label of a ring (a cusp's position, a house number) that takes room on
+// both sides of its place: `antes` degrees clockwise of `mostrada`,
+// `despues` counter-clockwise.
+struct ElementoAnillo {
+  double verdadera = 0;  // where it belongs, [0,360)
+  double mostrada = 0;   // where it goes; starts at `verdadera`
+  double antes = 0;
+  double despues = 0;
+};
+
+// Pushes the labels of one ring apart, pair by pair, until no two take the
+// same room: the label ahead counter-clockwise must start `holgura` degrees
+// or more after the other ends. Labels that are clear of their neighbours
+// stay on their place. When the labels need more than the whole circle
+// they are left as the last pass put them.
+void EspaciarElementos(std::vector<ElementoAnillo>& elementos, double holgura);
 
 }  // namespace caelumetra::wheel

@@ -48,6 +48,14 @@ inline double AnguloPantalla(double rotacion, double longitud) { return Normaliz
 // The point at radius r and screen angle theta (y grows downwards).
 Punto PuntoRueda(Punto centro, double r, double theta);
 
+// The room between two circles round the centre.
+struct Anillo {
+  double interior = 0;
+  double exterior = 0;
+  double Ancho() const { return exterior - interior; }
+  double Medio() const { return (interior + exterior) / 2; }
+};
+
 // The radii of one drawing, from the base radius B and the settings.
 struct RadiosRueda {
   double casas = 0;         // house ring outer circle
@@ -66,11 +74,19 @@ struct RadiosRueda {
   double cuspideExternaDesde = 0;
   double cuspideExternaHasta = 0;
   double numeroCuspideExterna = 0;
+  // The ring each kind of label keeps within (wheel/anillos_rueda.h).
+  Anillo anilloNumeros;          // house numbers
+  Anillo anilloPila;             // inner glyph stacks
+  Anillo anilloCuspides;         // the sign band: each cusp's sign and position
+  Anillo anilloNumerosExternos;  // outer cusp numbers
+  Anillo anilloPilaExterna;      // outer glyph stacks
 };
 
 // B: half of the smaller side for a double wheel; for a single wheel the
 // outer border lands at 880 per mille of the half size.
 double RadioBase(const TRuedaConfig& config, double mitad, bool doble);
+// The settings' per-mille radii as they stand, whatever the size of the
+// labels: the proportions the wheel's rings start from.
 RadiosRueda CalcularRadios(const TRuedaConfig& config, double base);
 
 // Degrees, minutes and seconds of a longitude within its sign; the label

@@ -1,9 +1,11 @@
 #pragma once
-// "Imprimir Carta": the wheel as it is on the screen, under the report
-// person header and above the footer, in the reports' print window.
+// "Imprimir Carta": the wheel as it is on the screen beside the headers of
+// its charts and above the footer, in the reports' print window.
 
-#include "reports/encabezado_informe.h"
+#include <string>
+
 #include "reports/ui/lienzo_informe.h"
+#include "wheel/encabezados_rueda.h"
 #include "wheel/ui/exportar_rueda.h"
 
 class QWidget;
@@ -13,11 +15,13 @@ namespace caelumetra::app::ui {
 class ControladorInformes;
 class TWheelViewGlue;
 
-// One landscape page: the header lines at the top left, the wheel as large
-// as the page height allows at the right, the footer at the bottom. The
-// wheel is drawn in its own units (1/96 inch) so that its fonts and lines
-// keep their proportions to the radii.
-reports::ui::DocumentoInforme DocumentoRueda(const reports::TReportPersonHeader& encabezado,
+// One landscape page: the inner chart's header at the top left and, for a
+// double wheel, the outer chart's below it; the wheel as large as the page
+// height allows at the right; the footer at the bottom. The wheel is drawn
+// in its own units (1/96 inch) so that its fonts and lines keep their
+// proportions to the radii. `nombre` is the chart's display name, for the
+// caption "Carta | <name>".
+reports::ui::DocumentoInforme DocumentoRueda(const wheel::EncabezadosRueda& encabezados, const std::string& nombre,
                                              const wheel::ui::PintorRueda& pintor);
 
 // Opens the print window of the wheel shown; a message instead when no

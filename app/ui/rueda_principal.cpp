@@ -3,15 +3,17 @@
 #include <QPainter>
 #include <optional>
 
+#include "base/fecha_hora.h"
 #include "database/cartas.h"
 #include "database/lugares.h"
 #include "engine/efemerides_instaladas.h"
-#include "platform/carpeta_programa.h"
 #include "platform/configuracion.h"
 #include "platform/ui/dialogos.h"
+#include "reports/ui/archivo_propuesto.h"
 #include "timing/marcos_rueda.h"
 #include "wheel/panel_lateral.h"
 #include "wheel/ui/dialogo_rueda.h"
+#include "wheel/ui/lamina_rueda.h"
 #include "wheel/ui/pintar_panel_lateral.h"
 #include "wheel/ui/vista_rueda.h"
 
@@ -66,9 +68,10 @@ const std::pair<std::string, std::string>& TWheelViewGlue::LugarNatal(const TSes
 
 void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int externa, bool doble) {
   if (!sesion.Activa().Calculada()) {
+    vista_->FijarPanel(std::nullopt);
+    encabezados_ = {};
     encabezadoInterior_ = {};
     encabezadoExterior_.reset();
-    vista_->FijarPanel({}, 0);
     return;
   }
   const timing::TCalculoCarta& c = sesion.Activa().Calculo();
@@ -98,35 +101,35 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
   };
   const wheel::ContenidoPanelLateral izquierda = wheel::ContenidoIzquierdo(contexto(mi));
   std::optional<wheel::ContenidoPanelExterior> derecha;
-  if (doble) derecha = wheel::ContenidoDerecho(contexto(me));
+  // On paper the outer chart's header names its kind, as the inner one does.
+  std::optional<wheel::EncabezadoPanel> enPapel;
+  if (doble) {
+    const wheel::ContextoPanelLateral ce = contexto(me);
+    derecha = wheel::ContenidoDerecho(ce);
+    enPapel = wheel::EncabezadoDe(ce, false);
+  }
   if (derecha && b != nullptr && sesion.CartaDeMarco(timing::MarcoDeIndice(std::max(0, externa))) == &b->calculo.Natal) {
     derecha->encabezado.titulo = "Sinergia";
+    enPapel->titulo = "Sinergia";
   } else if (derecha && !tituloTransito_.empty() &&
              (me == timing::MarcoRueda::TransitoEcliptico || me == timing::MarcoRueda::TransitoAscensional)) {
     derecha->encabezado.titulo = tituloTransito_;
+    enPapel->titulo = tituloTransito_;
   }
+  const bool natal = mi == timing::MarcoRueda::NatalEcliptica || mi == timing::MarcoRueda::NatalAscensional;
+  const std::string edad = natal ? wheel::TextoEdad(c.Natal, base::FechaHoraUniversalActual()) : std::string();
+  encabezados_ = wheel::EncabezadosDeRueda(izquierda.encabezado, edad, enPapel ? &*enPapel : nullptr);
   encabezadoInterior_ = izquierda.encabezado;
   encabezadoExterior_.reset();
   if (derecha) encabezadoExterior_ = derecha->encabezado;
-  vista_->FijarPanel(
-      [this, izquierda, derecha](QPainter& p, const QRectF& lienzo) {
-        // The colours and glyphs as the settings are now, dialog included.
-        wheel::ui::EstiloPanelLateral estilo;
-        estilo.glifos = config_.Glifos;
-        estilo.colores = wheel::ColoresDe(config_);
-        estilo.modoColorSigno = config_.SignColorMode;
-        estilo.coloresSigno = config_.SignColor;
-        wheel::ui::PintarPanelLateral(p, wheel::ui::AreaDeLienzo(lienzo, derecha.has_value()), izquierda,
-                                      derecha ? &*derecha : nullptr, estilo);
-      },
-      wheel::ui::kAnchoColumnaPanel);
+  vista_->FijarPanel(wheel::ui::PanelLateral(izquierda, derecha));
 }
 
 void TWheelViewGlue::AbrirAjustes(QWidget* padre, int pagina, const std::function<void()>& repintar,
                                   const std::function<void()>& tolerancias) {
   wheel::ui::ServiciosDialogoRueda servicios;
   servicios.vistaPrevia = [this, repintar] {
-    vista_->update();
+    vista_->Repintar();
     if (repintar) repintar();
   };
   servicios.tolerancias = tolerancias;
@@ -134,7 +137,7 @@ void TWheelViewGlue::AbrirAjustes(QWidget* padre, int pagina, const std::functio
   wheel::ui::TRuedaSetupForm dialogo(config_, pagina, servicios, padre);
   dialogo.exec();
   Guardar(padre);
-  vista_->update();
+  vista_->Repintar();
   if (repintar) repintar();
 }
 
@@ -151,13 +154,15 @@ bool TWheelViewGlue::Guardar(QWidget* padre) const {
 }
 
 wheel::ui::ResultadoExportacion TWheelViewGlue::ExportarA(const QString& ruta, int tamano) const {
-  return wheel::ui::ExportarRueda(ruta, tamano, [this](QPainter& p, const QRectF& area) { vista_->PintarEn(p, area); });
+  return wheel::ui::ExportarRueda(ruta, tamano, [this](QPainter& p, const QRectF& area) {
+    wheel::ui::PintarLamina(p, area, encabezados_, [this](QPainter& q, const QRectF& a) { vista_->PintarEn(q, a); });
+  });
 }
 
 void TWheelViewGlue::Exportar(QWidget* padre, const QString& nombreSugerido) {
+  const reports::ui::ArchivoPropuesto propuesto = reports::ui::ProponerArchivo(nombreSugerido, "Rueda", "png");
   platform::ui::PeticionArchivo p{"Exportar Rueda", "Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)",
-                                  QString::fromStdU16String(platform::CarpetaPrograma().u16string()),
-                                  nombreSugerido + ".png", "png"};
+                                  propuesto.carpeta, propuesto.nombre, "png"};
   const QString ruta = platform::ui::DialogosActuales().GuardarArchivo(padre, p);
   if (ruta.isEmpty()) return;
   const wheel::ui::ResultadoExportacion r = ExportarA(ruta, kTamanoExportacion);

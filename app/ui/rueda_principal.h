@@ -13,6 +13,7 @@
 
 #include "app/sesion.h"
 #include "chart/vectores.h"
+#include "wheel/encabezados_rueda.h"
 #include "wheel/panel_lateral.h"
 #include "wheel/rueda_config.h"
 #include "wheel/ui/exportar_rueda.h"
@@ -47,10 +48,15 @@ class TWheelViewGlue : public QObject {
   void AbrirAjustes(QWidget* padre, int pagina, const std::function<void()>& repintar,
                     const std::function<void()>& tolerancias);
 
-  // "Exportar Rueda...": asks for a .png, .svg or .pdf file.
+  // "Exportar Rueda...": asks for a .png, .svg or .pdf file, proposing
+  // "<chart> - Rueda.png" in the documents folder.
   void Exportar(QWidget* padre, const QString& nombreSugerido);
-  // The wheel as it is on the screen into that file (`tamano` pixels).
+  // The wheel as it is on the screen into that file (`tamano` pixels),
+  // under the headers of its charts.
   wheel::ui::ResultadoExportacion ExportarA(const QString& ruta, int tamano) const;
+  // The headers of the charts shown, as paper and pictures carry them;
+  // empty without a calculated chart.
+  const wheel::EncabezadosRueda& Encabezados() const { return encabezados_; }
 
   // Writes section "Rueda"; false with a message shown when impossible.
   bool Guardar(QWidget* padre) const;
@@ -71,6 +77,7 @@ class TWheelViewGlue : public QObject {
   std::filesystem::path archivoLugar_;
   std::int32_t idLugar_ = -1;
   std::pair<std::string, std::string> lugar_;
+  wheel::EncabezadosRueda encabezados_;
   wheel::EncabezadoPanel encabezadoInterior_;
   std::optional<wheel::EncabezadoPanel> encabezadoExterior_;
   wheel::ui::TVistaRueda* vista_;

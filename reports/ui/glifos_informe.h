@@ -24,7 +24,13 @@ const chart::OpcionesGlifos& OpcionesGlifosInforme();
 void DibujarGlifoEnRect(QPainter& pintor, int indice, const QRectF& rect, const QColor& color);
 // The glyph centred in a rectangle of a report page (HiMetric units): the
 // service measures in 1/96 inch, so the page is scaled to it around the
-// glyph.
-void DibujarGlifoEnPagina(QPainter& pintor, int indice, const QRectF& rect, const QColor& color);
+// glyph. The glyph reads at least as large as the text beside it, text of
+// `puntosTexto` points (0: the painter's font): a rectangle too small for
+// that grows about its centre (the "Rx" mark from its left edge).
+void DibujarGlifoEnPagina(QPainter& pintor, int indice, const QRectF& rect, const QColor& color,
+                          double puntosTexto = 0);
+
+// The side, in HiMetric units, of the glyph drawn beside text of `puntos`.
+double LadoGlifoEnPagina(double puntos);
 
 }  // namespace caelumetra::reports::ui

@@ -146,27 +146,44 @@ namespace caelumetra::reports::ui {
 void PintarCeldaConSigno(QPainter& p, const QRect& c, const QString& texto, double puntos, int signo,
                          bool retrogrado, int tras) {
   p.save();
-  const int lado = std::min(c.height() - 70, 170);
-  QFont f = FuenteInforme(puntos);
-  p.setFont(f);
-  int ancho = QFontMetrics(f).horizontalAdvance(texto);
-  if (signo >= 0 && 35 + ancho + 215 + 35 > c.width()) {
-    p.setFont(f = FuenteInforme(6));
+  // The text, its sign glyph and mark as large as the cell's width allows
+  // from `puntos` down to 6 points; the glyphs grow with the text.
+  QFont f;
+  int ancho = 0;
+  int lado = 0;
+  // After the text the sign (or the mark alone), `tras` between them.
+  int antesSigno = signo >= 0 || retrogrado ? 45 : 0;
+  int antesRx = signo >= 0 && retrogrado ? tras : 0;
+  int total = 0;
+  for (;; puntos -= 1) {
+    f = FuenteInforme(puntos);
     ancho = QFontMetrics(f).horizontalAdvance(texto);
+    lado = static_cast<int>(std::ceil(LadoGlifoEnPagina(puntos)));
+    total = 35 + ancho + antesSigno + (signo >= 0 ? lado : 0) + antesRx + (retrogrado ? lado : 0) + 35;
+    if (total <= c.width() || puntos <= 6) break;
   }
+  // Still too wide at the smallest size: the gaps between the text, the
+  // sign and the mark give up what is missing.
+  const int huecos = antesSigno + antesRx;
+  if (total > c.width() && huecos > 0) {
+    const double queda = std::max(0.0, 1.0 - static_cast<double>(total - c.width()) / huecos);
+    antesSigno = static_cast<int>(antesSigno * queda);
+    antesRx = static_cast<int>(antesRx * queda);
+  }
+  p.setFont(f);
   if (signo < 0 && !retrogrado) {
     p.drawText(c, Qt::AlignCenter, texto);
     p.restore();
     return;
   }
   p.drawText(QRect(c.left() + 35, c.top(), ancho + 20, c.height()), Qt::AlignLeft | Qt::AlignVCenter, texto);
-  int x = c.left() + 35 + ancho + 45;
+  int x = c.left() + 35 + ancho + antesSigno;
   const int y = c.top() + (c.height() - lado) / 2;
   if (signo >= 0) {
-    DibujarGlifoEnPagina(p, GlifoSignoIndice(signo), QRectF(x, y, lado, lado), Qt::black);
-    x += lado + tras;
+    DibujarGlifoEnPagina(p, GlifoSignoIndice(signo), QRectF(x, y, lado, lado), Qt::black, puntos);
+    x += lado + antesRx;
   }
-  if (retrogrado) DibujarGlifoEnPagina(p, kGlifoRetrogrado, QRectF(x, y, lado, lado), Qt::black);
+  if (retrogrado) DibujarGlifoEnPagina(p, kGlifoRetrogrado, QRectF(x, y, lado, lado), Qt::black, puntos);
   p.restore();
 }
 

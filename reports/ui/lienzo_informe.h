@@ -105,8 +105,10 @@ namespace caelumetra::reports::ui {
 
 // A cell of text, a sign glyph and the retrograde mark, as the printed
 // progressions list and the monthly ephemeris draw them: the text at
-// left + 35 in `puntos`, 45 after it the sign glyph (sign >= 0), `tras`
-// after that the "Rx" mark when `retrogrado`.
+// left + 35 in `puntos`, 45 after it the sign glyph (sign >= 0) as large as
+// the text, `tras` after that the "Rx" mark when `retrogrado`; all of them
+// a point smaller at a time, down to 6 points, while they do not fit, and
+// then the gaps between them narrower, so that nothing leaves the cell.
 void PintarCeldaConSigno(QPainter& p, const QRect& celda, const QString& texto, double puntos, int signo,
                          bool retrogrado, int tras);
 

@@ -1,6 +1,7 @@
 // The progressions list on one landscape page.
 
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/texto.h"
 #include "reports/ui/documentos_informe.h"
@@ -42,10 +43,17 @@ DocumentoInforme DocumentoProgresiones(const TListProgPrintInfo& info) {
             for (int c = 1; c <= timing::kColumnasProgresiones; ++c) {
               p.drawText(QRect(x[c], y[0], x[c + 1] - x[c], 420), Qt::AlignCenter, kTitulos[c - 1]);
             }
+            // The body glyphs as large as the widest cells' text.
+            double puntosCeldas = 6;
+            for (int c = 1; c <= timing::kColumnasProgresiones; ++c) {
+              const int ancho = x[c + 1] - x[c];
+              puntosCeldas = std::max(puntosCeldas, ancho >= 1100 ? 9.0 : ancho >= 800 ? 7.0 : 6.0);
+            }
             for (int f = 1; f <= timing::kFilasProgresiones; ++f) {
               const QRect rotulo(x[0], y[f], x[1] - x[0], 420);
               if (f <= 12) {
-                DibujarGlifoEnPagina(p, GlifoCuerpoIndice(f), QRectF(rotulo).adjusted(40, 60, -40, -60), Qt::black);
+                DibujarGlifoEnPagina(p, GlifoCuerpoIndice(f), QRectF(rotulo).adjusted(40, 60, -40, -60), Qt::black,
+                                     puntosCeldas);
               } else {
                 p.setFont(FuenteInforme(7));
                 p.drawText(rotulo, Qt::AlignCenter, Q(timing::EtiquetaFilaProgresiones(f)));

@@ -1,7 +1,6 @@
 #include "reports/ui/ventana_impresion.h"
 
 #include <QAction>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,11 +9,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "platform/ui/dialogos.h"
+#include "reports/ui/archivo_propuesto.h"
 #include "reports/ui/exportar_pdf.h"
 
 namespace caelumetra::reports::ui {
@@ -200,9 +199,8 @@ void VentanaImpresion::Imprimir() {
 
 void VentanaImpresion::ExportarPdf() {
   if (Paginas() == 0) return;
-  platform::ui::PeticionArchivo p{"Exportar a PDF", "PDF (*.pdf)",
-                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), "reporte.pdf",
-                                  "pdf"};
+  const ArchivoPropuesto propuesto = ProponerArchivoDeTitulo(documento_.titulo, "pdf");
+  platform::ui::PeticionArchivo p{"Exportar a PDF", "PDF (*.pdf)", propuesto.carpeta, propuesto.nombre, "pdf"};
   const QString ruta = DialogosActuales().GuardarArchivo(this, p);
   if (ruta.isEmpty()) return;
   const ResultadoPdf r = reports::ui::ExportarPdf(documento_, ruta);

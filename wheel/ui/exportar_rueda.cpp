@@ -62,13 +62,11 @@ QByteArray Pdf(const PintorRueda& pintor) {
   QPainter p;
   if (!p.begin(&pdf)) return {};
   // The page in the wheel's own units, so that fonts and lines keep their
-  // proportions to the radii exactly as on the screen.
+  // proportions to the radii exactly as on the screen; the picture gets
+  // the whole page within the margins.
   const double escala = pdf.resolution() / kUnidadesPorPulgada;
   p.scale(escala, escala);
-  const double ancho = pdf.width() / escala;
-  const double alto = pdf.height() / escala;
-  const double lado = std::min(ancho, alto);
-  pintor(p, QRectF((ancho - lado) / 2, (alto - lado) / 2, lado, lado));
+  pintor(p, QRectF(0, 0, pdf.width() / escala, pdf.height() / escala));
   p.end();
   return bytes;
 }

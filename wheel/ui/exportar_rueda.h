@@ -23,11 +23,12 @@ struct ResultadoExportacion {
 inline constexpr int kTamanoExportacionMinimo = 100;
 inline constexpr int kTamanoExportacionMaximo = 8000;
 
-// Draws the wheel into a square of `tamano` device-independent pixels.
+// Draws the wheel (and what goes with it) into an area of
+// device-independent pixels.
 using PintorRueda = std::function<void(QPainter&, const QRectF&)>;
 
 // PNG: `tamano` pixels square; SVG: a drawing of that size; PDF: one A4
-// page with the wheel as large as the margins allow.
+// page, the area within its margins.
 ResultadoExportacion ExportarRueda(const QString& ruta, int tamano, const PintorRueda& pintor);
 
 }  // namespace caelumetra::wheel::ui

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QSizeF>
 
 #include "wheel/rueda_config.h"
 
@@ -14,5 +15,9 @@ namespace caelumetra::wheel::ui {
 void DibujarGlifo(QPainter& p, const QRectF& caja, int indice, const QColor& color, const TRuedaConfig& config);
 // The side of the square box a glyph needs at the settings' size.
 double LadoGlifo(const TRuedaConfig& config);
+// The box, centred on the point DibujarGlifo is given, that holds the ink
+// of every sign and body glyph at the settings' font and size (measured by
+// drawing them once for each font, size and source).
+QSizeF TintaGlifos(const TRuedaConfig& config);
 
 }  // namespace caelumetra::wheel::ui

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "wheel/anillos_rueda.h"
 #include "wheel/ui/glifo_rueda.h"
 
 namespace caelumetra::wheel::ui {
@@ -42,10 +43,26 @@ QLineF Ql(const Linea& l) { return {Qp(l.desde), Qp(l.hasta)}; }
 
 QRectF Circulo(Punto c, double r) { return {c.x - r, c.y - r, 2 * r, 2 * r}; }
 
-void Texto(QPainter& p, const TextoRueda& t) {
-  p.setPen(ColorQt(t.color));
-  p.drawText(Qr(t.caja), Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(t.texto));
-}
+// A text with its ink centred in its box: the digits and marks of the
+// wheel have no descenders, so the baseline sits half their ink height
+// below the centre.
+class Rotulos {
+ public:
+  explicit Rotulos(const QFont& fuente) : metricas_(fuente) {
+    const QRectF tinta = metricas_.tightBoundingRect(QStringLiteral("0123456789"));
+    bajada_ = -(tinta.top() + tinta.bottom()) / 2;
+  }
+  void Pintar(QPainter& p, const TextoRueda& t) const {
+    const QString texto = QString::fromStdString(t.texto);
+    const double x = t.caja.x + (t.caja.ancho - metricas_.horizontalAdvance(texto)) / 2;
+    p.setPen(ColorQt(t.color));
+    p.drawText(QPointF(x, t.caja.y + t.caja.alto / 2 + bajada_), texto);
+  }
+
+ private:
+  QFontMetricsF metricas_;
+  double bajada_ = 0;
+};
 
 void Glifo(QPainter& p, const GlifoRueda& g, const TRuedaConfig& c) {
   DibujarGlifo(p, Qr(g.caja), g.indice, ColorQt(g.color), c);
@@ -81,7 +98,8 @@ void PintarFondo(QPainter& p, const DisenoRueda& d) {
   p.drawLines(lineas);
 }
 
-void PintarPila(QPainter& p, const PilaCuerpo& pila, const TRuedaConfig& c, const QFont& dms, const QFont& rx) {
+void PintarPila(QPainter& p, const PilaCuerpo& pila, const TRuedaConfig& c, const QFont& dms, const QFont& rx,
+                const Rotulos& rotulosDms, const Rotulos& rotulosRx) {
   if (pila.conector) {
     p.setPen(QPen(ColorQt(c.ConectorColor), 1));
     p.drawLine(Ql(*pila.conector));
@@ -93,8 +111,9 @@ void PintarPila(QPainter& p, const PilaCuerpo& pila, const TRuedaConfig& c, cons
   }
   Glifo(p, pila.glifo, c);
   for (const TextoRueda& t : pila.textos) {
-    p.setFont(t.texto == "Rx" ? rx : dms);
-    Texto(p, t);
+    const bool esRx = t.texto == "Rx";
+    p.setFont(esRx ? rx : dms);
+    (esRx ? rotulosRx : rotulosDms).Pintar(p, t);
   }
   Glifo(p, pila.signo, c);
 }
@@ -131,30 +150,50 @@ MedidasTexto MedirTextos(const TRuedaConfig& c) {
   const QFontMetricsF rx(FuenteRx(c));
   const QFontMetricsF numero(FuenteNumeroExterno());
   MedidasTexto m;
-  m.anchoGlifo = m.altoGlifo = LadoGlifo(c);
-  // Room for the widest digits; a couple of units spare so that hinting at
-  // another scale never pushes a glyph past its box.
-  double ancho = 0;
-  for (const char* t : {"00°", "00'", "00\"", "88°", "88'", "88\""}) {
-    ancho = std::max(ancho, dms.horizontalAdvance(QString::fromUtf8(t)));
-  }
-  m.anchoDms = ancho + 2;
-  m.altoDms = dms.height() + 1;
-  m.anchoRx = rx.horizontalAdvance("Rx") + 2;
-  m.anchoNumero = numero.horizontalAdvance("12") + 2;
-  m.altoNumero = numero.height() + 1;
+  const QSizeF glifo = TintaGlifos(c);
+  m.anchoGlifo = glifo.width();
+  m.altoGlifo = glifo.height();
+  // The ink of the widest digits and marks, a couple of units spare so that
+  // hinting at another scale never pushes a text past its box.
+  const auto tinta = [](const QFontMetricsF& f, std::initializer_list<const char*> textos, double& ancho, double& alto) {
+    ancho = alto = 0;
+    for (const char* t : textos) {
+      const QString texto = QString::fromUtf8(t);
+      ancho = std::max(ancho, f.horizontalAdvance(texto));
+      alto = std::max(alto, f.tightBoundingRect(texto).height());
+    }
+    ancho += 2;
+    alto += 2;
+  };
+  double alto = 0;
+  tinta(dms, {"00°", "00'", "00\"", "88°", "88'", "88\"", "44°", "47'", "07\""}, m.anchoDms, m.altoDms);
+  tinta(rx, {"Rx"}, m.anchoRx, alto);
+  m.altoDms = std::max(m.altoDms, alto);
+  tinta(numero, {"10", "11", "12", "8"}, m.anchoNumero, m.altoNumero);
   return m;
 }
 
 DisenoRueda PintarRueda(QPainter& p, const QRectF& area, const TRuedaConfig& c, const EntradaRueda& entrada,
                         const OpcionesPintado& opciones) {
-  const DisenoRueda d =
-      DisenarRueda({area.x(), area.y(), area.width(), area.height()}, c, entrada, MedirTextos(c));
+  const MedidasTexto medidas = MedirTextos(c);
+  // An area smaller than the wheel's least side gets the wheel of that side
+  // scaled down, texts and all, rather than labels on top of each other.
+  const double lado = std::min(area.width(), area.height());
+  const double minimo = lado > 0 ? LadoMinimoRueda(c, entrada.doble, medidas) : 0;
+  const double escala = lado > 0 && lado < minimo ? lado / minimo : 1.0;
+  QRectF donde = area;
+  if (escala < 1) donde = QRectF(area.center() - QPointF(minimo / 2, minimo / 2), QSizeF(minimo, minimo));
+  const DisenoRueda d = DisenarRueda({donde.x(), donde.y(), donde.width(), donde.height()}, c, entrada, medidas);
   if (!d.dibujable) return d;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   if (opciones.rellenarFondo) p.fillRect(area, Qt::white);
+  if (escala < 1) {
+    p.translate(area.center());
+    p.scale(escala, escala);
+    p.translate(-area.center());
+  }
   PintarFondo(p, d);
   if (d.rotacion) {
     const QFont dms = FuenteDms(c);
@@ -162,13 +201,14 @@ DisenoRueda PintarRueda(QPainter& p, const QRectF& area, const TRuedaConfig& c, 
     for (const CuspideRueda& k : d.cuspides) Glifo(p, k.signo, c);
     p.setPen(QPen(Qt::black, 1));
     for (const CuspideRueda& k : d.cuspides) p.drawLine(Ql(k.linea));
+    const Rotulos rotulosDms(dms), rotulosRx(rx);
     p.setFont(dms);
     for (const CuspideRueda& k : d.cuspides) {
-      Texto(p, k.grados);
-      Texto(p, k.minutos);
-      Texto(p, k.segundos);
+      rotulosDms.Pintar(p, k.grados);
+      rotulosDms.Pintar(p, k.minutos);
+      rotulosDms.Pintar(p, k.segundos);
     }
-    for (const TextoRueda& t : d.numerosCasa) Texto(p, t);
+    for (const TextoRueda& t : d.numerosCasa) rotulosDms.Pintar(p, t);
     PintarCuerdas(p, d);
     if (opciones.glifosVector) {
       const double lado = LadoGlifo(c);
@@ -178,14 +218,16 @@ DisenoRueda PintarRueda(QPainter& p, const QRectF& area, const TRuedaConfig& c, 
       }
     }
     for (const PilaCuerpo& pila : d.pilas) {
-      if (!pila.externa) PintarPila(p, pila, c, dms, rx);
+      if (!pila.externa) PintarPila(p, pila, c, dms, rx, rotulosDms, rotulosRx);
     }
     p.setPen(QPen(ColorQt(kAzulMarino), 1));
     for (const CuspideExterna& k : d.cuspidesExternas) p.drawLine(Ql(k.linea));
-    p.setFont(FuenteNumeroExterno());
-    for (const CuspideExterna& k : d.cuspidesExternas) Texto(p, k.numero);
+    const QFont numero = FuenteNumeroExterno();
+    const Rotulos rotulosNumero(numero);
+    p.setFont(numero);
+    for (const CuspideExterna& k : d.cuspidesExternas) rotulosNumero.Pintar(p, k.numero);
     for (const PilaCuerpo& pila : d.pilas) {
-      if (pila.externa) PintarPila(p, pila, c, dms, rx);
+      if (pila.externa) PintarPila(p, pila, c, dms, rx, rotulosDms, rotulosRx);
     }
   }
   p.restore();

@@ -22,7 +22,10 @@ struct OpcionesPintado {
 // The sizes the core lays the labels out with, from the settings' fonts.
 MedidasTexto MedirTextos(const TRuedaConfig& config);
 
-// Lays the wheel out in `area` and draws it; returns the layout drawn.
+// Lays the wheel out in `area` and draws it; returns the layout drawn. An
+// area smaller than the wheel's least side (LadoMinimoRueda) gets the wheel
+// laid out at that side about the area's centre and scaled down into it:
+// the layout returned is then in those unscaled units.
 DisenoRueda PintarRueda(QPainter& p, const QRectF& area, const TRuedaConfig& config, const EntradaRueda& entrada,
                         const OpcionesPintado& opciones = {});
 

@@ -91,12 +91,11 @@ TEST_F(ImpresionRueda, MenuYBotonAbrenLaVentanaDeImpresion) {
 }
 
 TEST_F(ImpresionRueda, LaRuedaOcupaLaDerechaBajoElEncabezado) {
-  reports::TReportPersonHeader h;
-  h[reports::kNombreVisible] = "Prueba";
-  h[reports::kNombre] = "Nombre: Prueba";
+  wheel::EncabezadosRueda h;
+  h.interior = {"Natal Ecliptica", "Nombre: Prueba"};
   QRectF area;
   QTransform transformacion;
-  const auto documento = DocumentoRueda(h, [&](QPainter& p, const QRectF& a) {
+  const auto documento = DocumentoRueda(h, "Prueba", [&](QPainter& p, const QRectF& a) {
     area = a;
     transformacion = p.transform();
   });

@@ -28,15 +28,19 @@ namespace {
 using pruebas::CarpetaTemporal;
 using pruebas::GrabadorDialogos;
 
-// How many of the twelve sign sectors show `color` in the middle of the band.
+// How many of the twelve sign sectors show `color` in the middle of the
+// band, somewhere between the cusps' labels drawn on it.
 int SectoresDeColor(const QImage& imagen, const wheel::DisenoRueda& d, const QColor& color) {
   int n = 0;
   for (const wheel::SectorSigno& s : d.sectores) {
-    // A quarter into the sector, halfway across the band.
-    const wheel::Punto p = wheel::PuntoRueda(d.centro, (d.bandaExterior + d.bandaInterior) / 2, s.desde + 7.5);
-    const QColor c = imagen.pixelColor(static_cast<int>(p.x), static_cast<int>(p.y));
-    if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) + std::abs(c.blue() - color.blue()) < 12) {
-      ++n;
+    for (double grado = 2.5; grado < 30; grado += 5) {
+      const wheel::Punto p = wheel::PuntoRueda(d.centro, (d.bandaExterior + d.bandaInterior) / 2, s.desde + grado);
+      const QColor c = imagen.pixelColor(static_cast<int>(p.x), static_cast<int>(p.y));
+      if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) + std::abs(c.blue() - color.blue()) <
+          12) {
+        ++n;
+        break;
+      }
     }
   }
   return n;
@@ -50,12 +54,15 @@ TEST(RuedaPrincipal, AjustesEnVivoSeGuardanYSeExporta) {
   std::filesystem::copy_file(CAELUMETRA_MUESTRAS "/BaseDatosCaelumetra.clm", muestra);
   TFormMain v(muestra);
   ASSERT_TRUE(v.LoadActiveChart(1));
-  v.resize(1400, 900);
+  // Large enough for the wheel to be larger than its least side, where
+  // the settings' proportions show.
+  v.resize(1900, 1200);
   v.RuedaDoble();
   wheel::ui::TVistaRueda* vista = v.Rueda()->Vista();
   EXPECT_TRUE(vista->Doble());
   QImage antes = vista->grab().toImage();
   ASSERT_EQ(vista->UltimoDiseno().pilas.size(), 24u);
+  const double centroAntes = vista->UltimoDiseno().radios.centro;
   const QColor banda = wheel::ui::ColorQt(v.Rueda()->Config().BandaColor);
   EXPECT_EQ(SectoresDeColor(antes, vista->UltimoDiseno(), banda), 0);
   std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
@@ -68,7 +75,7 @@ TEST(RuedaPrincipal, AjustesEnVivoSeGuardanYSeExporta) {
     ASSERT_NE(dialogo, nullptr);
     visto = true;
     dialogo->findChild<QRadioButton*>("rbUnicolor")->click();
-    dialogo->Posicion("PosCentro")->setValue(300);
+    dialogo->Posicion("PosCentro")->setValue(260);
     durante = vista->grab().toImage();
     dialogo->findChild<QPushButton*>("btnAceptar")->click();
   });
@@ -80,13 +87,14 @@ TEST(RuedaPrincipal, AjustesEnVivoSeGuardanYSeExporta) {
 
   const platform::ArchivoIni ini = platform::AbrirConfiguracion();
   EXPECT_EQ(ini.LeerEntero("Rueda", "SignRingMode", -1), 0);
-  EXPECT_EQ(ini.LeerEntero("Rueda", "PosCentro", -1), 300);
+  EXPECT_EQ(ini.LeerEntero("Rueda", "PosCentro", -1), 260);
   EXPECT_EQ(ini.LeerEntero("Rueda", "PlanetColor1", -1), 2066931);
   EXPECT_EQ(ini.LeerTexto("Rueda", "ClaveFutura", ""), "1");
   EXPECT_EQ(ini.LeerEntero("Startup", "ShowSplash", -1), 0);
   const QImage despues = vista->grab().toImage();
   EXPECT_GE(SectoresDeColor(despues, vista->UltimoDiseno(), banda), 8);
-  EXPECT_NEAR(vista->UltimoDiseno().radios.centro, 0.3 * vista->UltimoDiseno().base, 1e-9);
+  // The vector circle takes the larger share the setting gives it.
+  EXPECT_GT(vista->UltimoDiseno().radios.centro, centroAntes + 5);
 
   // Exportar Rueda…: the file the user names, then a confirmation.
   const auto svg = carpeta / "einstein.svg";

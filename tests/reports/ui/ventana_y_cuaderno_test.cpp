@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -89,13 +90,15 @@ TEST(VentanaImpresion, PaginasZoomImpresionYExportacion) {
     EXPECT_EQ(dialogos.UltimoTexto(), "No hay impresora instalada.");
   }
 
-  // Export: "reporte.pdf" proposed; without a viewer the user is told.
+  // Export: "<chart> - <report>.pdf" proposed in the documents folder;
+  // without a viewer the user is told.
   const QString ruta = QString::fromStdString((carpeta / "informe").string());
   dialogos.archivos.push_back(ruta);
   dialogos.aplicacionDisponible = false;
   v.ExportarPdf();
   ASSERT_FALSE(dialogos.peticiones.empty());
-  EXPECT_EQ(dialogos.peticiones.back().nombre, "reporte.pdf");
+  EXPECT_EQ(dialogos.peticiones.back().nombre, "Einstein, Albert - Dispositores.pdf");
+  EXPECT_EQ(dialogos.peticiones.back().carpeta, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   EXPECT_EQ(dialogos.peticiones.back().extension, "pdf");
   EXPECT_TRUE(dialogos.peticiones.back().confirmarReemplazo);
   EXPECT_TRUE(QFile::exists(ruta + ".pdf"));

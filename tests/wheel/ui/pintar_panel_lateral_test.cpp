@@ -40,42 +40,64 @@ int TramoMasLargo(const QImage& imagen, QRgb color) {
   return mejor;
 }
 
-QImage Pintar(const QSize& tamano, qreal escala, const ContenidoPanelLateral& interior,
-              const ContenidoPanelExterior* exterior) {
-  QImage imagen(tamano * escala, QImage::Format_RGB32);
+// The panel's blocks laid out as the wheel view lays them out beside a
+// wheel of at least `ladoRueda`, painted; the layout comes back in `d`.
+QImage Pintar(const QSize& tamano, qreal escala, const PanelLateral& panel, double ladoRueda,
+              DistribucionVista* d = nullptr) {
+  const EstiloPanelLateral estilo;
+  EntradaVista e;
+  e.ancho = tamano.width();
+  e.alto = tamano.height();
+  e.ladoMinimo = ladoRueda;
+  e.bloques = panel.Medidas(estilo);
+  const DistribucionVista distribucion = DistribuirVista(e);
+  QImage imagen(QSize(static_cast<int>(distribucion.ancho), static_cast<int>(distribucion.alto)) * escala,
+                QImage::Format_RGB32);
   imagen.setDevicePixelRatio(escala);
   imagen.fill(Qt::white);
-  const EstiloPanelLateral estilo;
   QPainter p(&imagen);
-  PintarPanelLateral(p, AreaDeLienzo(QRectF(QPointF(0, 0), QSizeF(tamano)), exterior != nullptr), interior, exterior,
-                     estilo);
+  panel.PintarTodo(p, distribucion.bloques, estilo);
   p.end();
+  if (d != nullptr) *d = distribucion;
   return imagen;
 }
 
+QRectF Q(const Rectangulo& r) { return {r.x, r.y, r.ancho, r.alto}; }
+
 TEST(PintarPanelLateral, NatalYTransitoEnRuedaDoble) {
   const timing::TCalculoCarta& c = ConjuntoEinstein();
-  const ContenidoPanelLateral interior =
-      ContenidoIzquierdo(ContextoDeMarco(c, MarcoRueda::NatalEcliptica, "Albert Einstein", "Ulm", "Alemania"));
-  const ContenidoPanelExterior exterior =
-      ContenidoDerecho(ContextoDeMarco(c, MarcoRueda::TransitoEcliptico, "Muerte", "Princeton", "EE.UU."));
-  const QSize tamano(1200, 1000);
+  const PanelLateral doble(
+      ContenidoIzquierdo(ContextoDeMarco(c, MarcoRueda::NatalEcliptica, "Albert Einstein", "Ulm", "Alemania")),
+      ContenidoDerecho(ContextoDeMarco(c, MarcoRueda::TransitoEcliptico, "Muerte", "Princeton", "EE.UU.")));
+  ASSERT_EQ(doble.Bloques().size(), 9u);
   std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
   for (const qreal escala : {1.0, 2.0}) {
     SCOPED_TRACE(escala);
-    const QImage doble = Pintar(tamano, escala, interior, &exterior);
-    EXPECT_TRUE(doble.save(QString(CAELUMETRA_CAPTURAS "/panel_lateral_doble_%1x.png").arg(escala)));
-    // Both columns and the dispositor table are drawn; the wheel's place
-    // in the middle stays empty.
-    EXPECT_GT(Tinta(doble, QRectF(0, 0, 300, 1000)), 5000);
-    EXPECT_GT(Tinta(doble, QRectF(900, 0, 300, 400)), 2000);
-    EXPECT_GT(Tinta(doble, QRectF(1000, 700, 200, 300)), 1000);
-    EXPECT_EQ(Tinta(doble, QRectF(320, 0, 560, 700)), 0);
+    DistribucionVista d;
+    const QImage imagen = Pintar(QSize(1500, 1000), escala, doble, 500, &d);
+    EXPECT_TRUE(imagen.save(QString(CAELUMETRA_CAPTURAS "/panel_lateral_doble_%1x.png").arg(escala)));
+    // Every block beside the wheel draws within its box and nothing else
+    // is drawn: the ink of the picture is the ink of the boxes.
+    int enCajas = 0;
+    for (std::size_t i = 0; i < d.bloques.size(); ++i) {
+      EXPECT_TRUE(d.alLado[i]) << i;
+      const int tinta = Tinta(imagen, Q(d.bloques[i]));
+      EXPECT_GT(tinta, 200) << "bloque " << i;
+      enCajas += tinta;
+    }
+    EXPECT_EQ(Tinta(imagen, QRectF(0, 0, d.ancho, d.alto)), enCajas);
+    EXPECT_EQ(Tinta(imagen, Q(d.rueda)), 0);
+    // The inner chart's blocks left of the wheel, the outer chart's right.
+    EXPECT_LT(d.bloques[0].x + d.bloques[0].ancho, d.rueda.x);
+    EXPECT_GT(d.bloques[6].x, d.rueda.x + d.rueda.ancho);
   }
-  // A single wheel has no right column above the table.
-  const QImage simple = Pintar(tamano, 1.0, interior, nullptr);
-  EXPECT_TRUE(simple.save(CAELUMETRA_CAPTURAS "/panel_lateral_simple.png"));
-  EXPECT_EQ(Tinta(simple, QRectF(900, 0, 300, 700)), 0);
+  // A single wheel: the inner chart's blocks and the dispositor table.
+  const PanelLateral simple(
+      ContenidoIzquierdo(ContextoDeMarco(c, MarcoRueda::NatalEcliptica, "Albert Einstein", "Ulm", "Alemania")),
+      std::nullopt);
+  EXPECT_EQ(simple.Bloques().size(), 7u);
+  EXPECT_EQ(simple.Bloques().back(), BloquePanel::Dispositores);
+  EXPECT_TRUE(Pintar(QSize(1200, 1000), 1.0, simple, 500).save(CAELUMETRA_CAPTURAS "/panel_lateral_simple.png"));
 }
 
 TEST(PintarPanelLateral, BarraDeSesentaConTodoEnFuego) {
@@ -90,7 +112,7 @@ TEST(PintarPanelLateral, BarraDeSesentaConTodoEnFuego) {
   const ContenidoPanelLateral contenido = ContenidoIzquierdo(contexto);
   ASSERT_TRUE(contenido.conMetodo);
   for (const qreal escala : {1.0, 2.0}) {
-    const QImage imagen = Pintar(QSize(800, 1000), escala, contenido, nullptr);
+    const QImage imagen = Pintar(QSize(800, 1000), escala, PanelLateral(contenido, std::nullopt), 300);
     // "Hidrógeno" (BGR 12058623): 60 units long.
     EXPECT_EQ(TramoMasLargo(imagen, qRgb(255, 255, 183)), qRound(60 * escala));
   }

@@ -166,10 +166,17 @@ TEST(ExportarRueda, PngSvgYPdfComoEnPantalla) {
   ASSERT_FALSE(pagina.isNull());
   Guardar(pagina, "rueda_exportada_pdf.png");
   // The wheel fills the printable width of the A4 page (186 of 210 mm),
-  // centred on it.
+  // centred on it, as the screen draws a wheel of that size.
   const double lado = pagina.width() * 186.0 / 210.0;
   const QImage rueda = pagina.copy(QRectF((pagina.width() - lado) / 2, (pagina.height() - lado) / 2, lado, lado).toRect());
-  EXPECT_LT(Diferencia(rueda, pantalla), 8.0);
+  const double ladoPdf = 186.0 / 25.4 * 96;
+  QImage enPantalla(static_cast<int>(ladoPdf), static_cast<int>(ladoPdf), QImage::Format_ARGB32_Premultiplied);
+  enPantalla.fill(Qt::white);
+  {
+    QPainter p(&enPantalla);
+    PintarRueda(p, QRectF(0, 0, ladoPdf, ladoPdf), c, e);
+  }
+  EXPECT_LT(Diferencia(rueda, enPantalla), 8.0);
 
   const ResultadoExportacion malo = ExportarRueda(QString::fromStdString((carpeta.Ruta() / "rueda.bmp").string()), 1000, pintor);
   EXPECT_FALSE(malo.ok);
