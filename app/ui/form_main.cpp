@@ -21,6 +21,7 @@
 #include "app/ui/buscar_actualizaciones.h"
 #include "app/ui/controlador_entrada.h"
 #include "app/ui/controlador_informes.h"
+#include "app/ui/glue_agenda.h"
 #include "app/ui/glue_asistente.h"
 #include "app/ui/glue_sinergia.h"
 #include "database/ui/servicios_lugar_programa.h"
@@ -88,6 +89,7 @@ TFormMain::TFormMain(const std::filesystem::path& archivoDatos, QWidget* padre)
   QApplication::setWindowIcon(windowIcon());
   const ResultadoSesion inicio = sesion_.Iniciar(platform::CarpetaPrograma(), archivoDatos);
   asistente_ = new TAsistenteZKMainGlue(this, sesion_, platform::CarpetaPrograma());
+  agenda_ = new TAgendaHostBinder(*this);
 
   platform::ui::CrearMenus(menuBar(), TablaMenus());
   addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(CrearBarraBotones()));
@@ -134,7 +136,7 @@ std::vector<EntradaMenu> TFormMain::TablaMenus() {
       {kCartas, "Carta Simple", [this] { RuedaSimple(); }},
       {kCartas, "Carta Doble", [this] { RuedaDoble(); }},
       {kHerramientas, "Ir a Mapa", [this] { entrada_->IrAMapa(); }},
-      {kHerramientas, "Agenda Astrologica", {}},
+      {kHerramientas, "Agenda Astrologica", [this] { agenda_->Abrir(); }},
       {kHerramientas, "", {}},
       {kHerramientas, "Revolucion Solar Geometrica", {}},
   });
@@ -233,9 +235,8 @@ QWidget* TFormMain::CrearBarraBotones() {
   for (const auto& [boton, pagina] : kInformes) {
     connect(botones_[boton], &QToolButton::clicked, this, [this, pagina] { informes_->Mostrar(pagina); });
   }
-  for (const char* pendiente : {"sbsAgenda", "sbsRevSolar"}) {
-    botones_[pendiente]->setEnabled(false);
-  }
+  connect(botones_["sbsAgenda"], &QToolButton::clicked, this, [this] { agenda_->Abrir(); });
+  botones_["sbsRevSolar"]->setEnabled(false);
   // Ctrl+P is the print button's.
   auto* imprimir = new QAction("Imprimir", this);
   imprimir->setShortcut(QKeySequence::Print);

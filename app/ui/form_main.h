@@ -33,6 +33,7 @@ class ListadoProgresiones;
 namespace caelumetra::app::ui {
 
 class ControladorEntrada;
+class TAgendaHostBinder;
 class ControladorInformes;
 class TAsistenteZKMainGlue;
 class TSinergiaGlue;
@@ -84,6 +85,7 @@ class TFormMain : public QMainWindow {
   timing::ui::ListadoProgresiones* Progresiones() const;
   TAsistenteZKMainGlue* Asistente() const { return asistente_; }
   TSinergiaGlue* Sinergia() const { return sinergia_; }
+  TAgendaHostBinder* Agenda() const { return agenda_; }
   reports::ui::CuadernoInformes* Informes() const;
   const chart::RecTolerancias& Tolerancias() const { return sesion_.Tolerancias(); }
 
@@ -146,6 +148,7 @@ class TFormMain : public QMainWindow {
   std::vector<QAction*> accionesExterna_;
   TAsistenteZKMainGlue* asistente_ = nullptr;
   TSinergiaGlue* sinergia_ = nullptr;
+  TAgendaHostBinder* agenda_ = nullptr;
 };
 
 }  // namespace caelumetra::app::ui
