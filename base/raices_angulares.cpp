@@ -63,11 +63,12 @@ RaizRefinada RefinarRaiz(const FuncionAngular& f, Muestra antes, Muestra despues
 
 RaizRefinada RefinarRaizInterpolando(const FuncionAngular& f, Muestra antes, Muestra despues, Extended tolerancia,
                                      const TokenCancelacion* cancelar) {
-  Extended fa = PlegarGrados(antes.valor), fb = PlegarGrados(despues.valor);
-  if (fa == 0) return {true, false, antes.t};
-  if (fb == 0) return {true, false, despues.t};
-  if (!CruzaCero(fa, fb)) return {};
+  Extended va = PlegarGrados(antes.valor), vb = PlegarGrados(despues.valor);
+  if (va == 0) return {true, false, antes.t};
+  if (vb == 0) return {true, false, despues.t};
+  if (!CruzaCero(va, vb)) return {};
   Extended a = antes.t, b = despues.t;
+  Extended fa = va, fb = vb;  // the values the false position uses (Illinois halves them)
   int lado = 0;               // which end moved last: -1 a, +1 b
   Extended anchoPrevio = b - a;
   int pasosSinMitad = 0;
@@ -87,14 +88,14 @@ RaizRefinada RefinarRaizInterpolando(const FuncionAngular& f, Muestra antes, Mue
     const Extended valor = PlegarGrados(f(t));
     if (std::isnan(valor)) return {};
     if (valor == 0) return {true, false, t};
-    if ((valor > 0) == (fa > 0)) {
+    if ((valor > 0) == (va > 0)) {
       a = t;
-      fa = valor;
+      va = fa = valor;
       if (lado == -1) fb /= 2;
       lado = -1;
     } else {
       b = t;
-      fb = valor;
+      vb = fb = valor;
       if (lado == 1) fa /= 2;
       lado = 1;
     }
@@ -105,7 +106,8 @@ RaizRefinada RefinarRaizInterpolando(const FuncionAngular& f, Muestra antes, Mue
       ++pasosSinMitad;
     }
   }
-  return {true, false, a + (b - a) / 2};
+  // Where the straight line through the last bracket's ends crosses 0.
+  return {true, false, a + (b - a) * va / (va - vb)};
 }
 
 ResultadoRaices BuscarRaicesAngulares(const FuncionAngular& f, const IntervaloBusqueda& intervalo,

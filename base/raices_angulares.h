@@ -69,9 +69,11 @@ RaizRefinada RefinarRaiz(const FuncionAngular& f, Muestra antes, Muestra despues
 // with the Illinois modification, for differences that are smooth inside
 // the bracket (a body's longitude between two samples, a house cusp).
 // Given:     as RefinarRaiz
-// Returned:  as RefinarRaiz: the root within the tolerance (or exactly where
-//            f is 0), not hallada for a bracket without a root or a NaN
-//            inside, cancelada when the token stopped it.
+// Returned:  the root within the tolerance: where f is exactly 0, otherwise
+//            where the straight line through the last bracket's ends (no
+//            longer than the tolerance) crosses 0, so that f there is 0 to
+//            the bracket's curvature; not hallada for a bracket without a
+//            root or a NaN inside, cancelada when the token stopped it.
 // Notes:  1) Each new instant stays at least half a tolerance away from the
 //            ends of the bracket, so the bracket also closes from the far
 //            side once the estimate has converged: a smooth root is reached

@@ -61,14 +61,17 @@ void Barrer(benchmark::State& estado, const timing::SolicitudAgenda& s, std::siz
   benchmark::DoNotOptimize(r.eventos.data());
 }
 
-// Every body from the Sun to the node and Fortuna moving against one natal
+// The eleven bodies from the Sun to the node moving against one natal
 // point, for each of the twelve points in turn: 13 aspects, orb 30', 2024.
+// (Fortuna, which moves with the Ascendant, passes every aspect's degree
+// once a day like a house cusp: BM_Agenda_TE_CasasUnAnio measures that
+// kind of mover.)
 void BM_Agenda_TE_UnAnio(benchmark::State& estado) {
   std::vector<timing::SolicitudAgenda> solicitudes;
   for (int foco = 1; foco <= 12; ++foco) {
     timing::EntradaAgenda e = Entrada(timing::ModoAgenda::TE, timing::ParesAgenda::PlanetaPlaneta, foco,
                                       "2024-01-01T00:00:00", "2025-01-01T00:00:00");
-    e.planetas.set().reset(0);
+    e.planetas.set().reset(0).reset(12);
     e.orbe = 0.5L;
     solicitudes.push_back(timing::PrepararAgenda(Natal(), e).solicitud);
   }

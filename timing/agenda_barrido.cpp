@@ -37,11 +37,11 @@ Extended PasoDe(const SolicitudAgenda& s, const PuntoMovil& p) {
   const bool polar = std::fabs(s.contexto.latitud) >= kLatitudPolar;
   switch (p.coordenada) {
     case CoordenadaAgenda::CuspideAscensional: return 1.0L / 24;
-    case CoordenadaAgenda::CuspideEcliptica: return polar ? 1.0L / 720 : 1.0L / 24;
+    case CoordenadaAgenda::CuspideEcliptica: return polar ? 1.0L / 720 : 1.0L / 72;
     case CoordenadaAgenda::AscensionOblicua: return 1.0L / 144;
     case CoordenadaAgenda::Longitud:
     case CoordenadaAgenda::AscensionRecta:
-      if (p.indice == chart::kFortuna) return polar ? 1.0L / 720 : 1.0L / 24;
+      if (p.indice == chart::kFortuna) return polar ? 1.0L / 720 : 1.0L / 72;
       return p.indice == chart::kLuna ? 0.5L : 2.0L;
   }
   return 1;

@@ -105,11 +105,12 @@ struct ResultadoAgenda {
 // Returned:  the events; none when the natal chart is not computed or the
 //            window is empty.
 // Notes:  1) Each moving point is sampled at its own step: the Moon every
-//            12 hours, the planets every 2 days, transit cusps and Fortuna
-//            every hour (two minutes within the polar circles, where a cusp
-//            may stand still or turn), oblique ascensions every 10 minutes,
-//            primary directions every 10 days, secondary directions and
-//            solar arc every 20 days. Hits shorter than a step are found.
+//            12 hours, the planets every 2 days, transit ecliptic cusps and
+//            Fortuna every 20 minutes (two minutes within the polar circles,
+//            where a cusp may stand still or turn), ascensional cusps every
+//            hour, oblique ascensions every 10 minutes, primary directions
+//            every 10 days, secondary directions and solar arc every 20
+//            days. Hits shorter than a step are found.
 //         2) An interval in orb at the window's start has its entry searched
 //            backward (and one in orb at its end its exit forward) at the
 //            same step, up to 40 000 days; an interval longer than that

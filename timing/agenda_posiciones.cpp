@@ -85,16 +85,21 @@ Extended PosicionesAgenda::JulianoTT(Extended jd) const {
   return jd + sesion_.DeltaT().DeltaTDeDiaJuliano(jd) / 86400.0L;
 }
 
-const PosicionesAgenda::CasasTransito& PosicionesAgenda::Casas(Extended jd) {
-  if (casas_.valida && casas_.jd == jd) return casas_;
-  casas_.jd = jd;
-  casas_.valida = false;
-  const Cielo cielo = CieloEn(sesion_, jd, JulianoTT(jd), c_.longitud);
-  if (!std::isfinite(cielo.oblicuidad) || !std::isfinite(cielo.armc)) return casas_;
-  casas_.oblicuidad = cielo.oblicuidad;
-  casas_.armc = cielo.armc;
-  chart::CalcularCasas(casas_.ecl, casas_.asc, cielo.armc, cielo.oblicuidad, c_.latitud);
-  casas_.valida = true;
+const PosicionesAgenda::CasasTransito& PosicionesAgenda::Casas(Extended jd, bool tablas) {
+  if (!(casas_.jd == jd && casas_.calculado)) {
+    casas_ = {};
+    casas_.jd = jd;
+    casas_.calculado = true;
+    const Cielo cielo = CieloEn(sesion_, jd, JulianoTT(jd), c_.longitud);
+    if (!std::isfinite(cielo.oblicuidad) || !std::isfinite(cielo.armc)) return casas_;
+    casas_.oblicuidad = cielo.oblicuidad;
+    casas_.armc = cielo.armc;
+    casas_.valida = true;
+  }
+  // The cusp tables only for the speculum: a moving cusp needs the ARMC alone.
+  if (tablas && casas_.valida && casas_.ecl.empty()) {
+    chart::CalcularCasas(casas_.ecl, casas_.asc, casas_.armc, casas_.oblicuidad, c_.latitud);
+  }
   return casas_;
 }
 
@@ -102,7 +107,7 @@ std::optional<PosicionesAgenda::CuerpoTransito> PosicionesAgenda::Cuerpo(int pla
                                                                          bool conEcuatoriales) {
   const Extended tt = JulianoTT(jd);
   if (planeta == chart::kFortuna) {
-    const CasasTransito& casas = Casas(jd);
+    const CasasTransito& casas = Casas(jd, false);
     const Extended sol = engine::LongitudAparenteDe(sesion_, chart::kSol, tt);
     const Extended luna = engine::LongitudAparenteDe(sesion_, chart::kLuna, tt);
     if (!casas.valida || !std::isfinite(sol) || !std::isfinite(luna)) return std::nullopt;
@@ -121,7 +126,7 @@ std::optional<PosicionesAgenda::CuerpoTransito> PosicionesAgenda::Cuerpo(int pla
 }
 
 std::optional<chart::RecPlaneta> PosicionesAgenda::Speculum(int planeta, Extended jd) {
-  const CasasTransito& casas = Casas(jd);
+  const CasasTransito& casas = Casas(jd, true);
   const auto cuerpo = Cuerpo(planeta, jd, true);
   if (!casas.valida || !cuerpo) return std::nullopt;
   chart::InfoPlanetas cuerpos(chart::kTamanoArreglo);
@@ -215,11 +220,11 @@ Extended PosicionesAgenda::Posicion(const PuntoMovil& punto, Extended jd) {
       return p ? p->AscensionOblicua : kNaN;
     }
     case CoordenadaAgenda::CuspideEcliptica: {
-      const CasasTransito& casas = Casas(jd);
+      const CasasTransito& casas = Casas(jd, false);
       return casas.valida ? CuspideEcliptica(punto.indice, casas.armc, casas.oblicuidad, c_.latitud) : kNaN;
     }
     case CoordenadaAgenda::CuspideAscensional: {
-      const CasasTransito& casas = Casas(jd);
+      const CasasTransito& casas = Casas(jd, false);
       if (!casas.valida) return kNaN;
       return base::NormalizaAngulo(casas.armc + 30.0L * ((punto.indice + 2) % 12));
     }

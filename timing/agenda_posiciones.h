@@ -83,10 +83,11 @@ class PosicionesAgenda {
  private:
   struct CasasTransito {
     Extended jd = 0;
+    bool calculado = false;
     bool valida = false;
     Extended oblicuidad = 0;
     Extended armc = 0;
-    chart::InfoCasas ecl, asc;
+    chart::InfoCasas ecl, asc;  // filled on demand
   };
   struct CuerpoTransito {
     Extended longitud, latitud, ascensionRecta, declinacion;
@@ -100,7 +101,9 @@ class PosicionesAgenda {
   };
 
   Extended JulianoTT(Extended jd) const;
-  const CasasTransito& Casas(Extended jd);
+  // The transit's obliquity and ARMC at `jd`, with the cusp tables when
+  // `tablas`.
+  const CasasTransito& Casas(Extended jd, bool tablas);
   // Longitude, latitude and equatorial coordinates of a transit planet
   // 1..12 (Fortuna from the Ascendant, the Moon and the Sun).
   std::optional<CuerpoTransito> Cuerpo(int planeta, Extended jd, bool conEcuatoriales);

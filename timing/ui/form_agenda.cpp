@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -148,14 +150,14 @@ void TFormAgendaAstrologica::Construir() {
                                                                "rbRango6Mes",   "rbRango1Anio",   "rbRango2Anios",
                                                                "rbRango5Anios", "rbRango10Anios"};
   auto* capasRango = new QGridLayout(gbRango);
-  capasRango->addWidget(chkUsarRangoFinal_, 0, 0, 1, 4);
+  capasRango->addWidget(chkUsarRangoFinal_, 0, 0, 1, 2);
   auto* grupoRangos = new QButtonGroup(this);
   for (int i = 0; i < kNumRangosFinales; ++i) {
     auto* r = new QRadioButton(Q(LeyendaRango(static_cast<RangoFinal>(i))), gbRango);
     r->setObjectName(kNombresRango[i]);
     r->setEnabled(false);
     grupoRangos->addButton(r);
-    capasRango->addWidget(r, 1 + i / 4, i % 4);
+    capasRango->addWidget(r, 1 + i % 4, i / 4);
     rangos_[static_cast<std::size_t>(i)] = r;
     connect(r, &QRadioButton::toggled, this, [this](bool activo) {
       if (activo) CambioDeRango();
@@ -197,7 +199,10 @@ void TFormAgendaAstrologica::Construir() {
   comandos->addWidget(btnExportarICS_);
   comandos->addStretch();
 
-  auto* arriba = new QHBoxLayout;
+  // The controls scroll sideways when the page is narrower than they are.
+  auto* controles = new QWidget;
+  auto* arriba = new QHBoxLayout(controles);
+  arriba->setContentsMargins(0, 0, 0, 0);
   arriba->addWidget(gbFoco);
   arriba->addWidget(gbProgresion);
   arriba->addLayout(fechas);
@@ -205,6 +210,14 @@ void TFormAgendaAstrologica::Construir() {
   arriba->addWidget(gbOrbes);
   arriba->addLayout(comandos);
   arriba->addStretch();
+  auto* desplazable = new QScrollArea(this);
+  desplazable->setObjectName("sbControles");
+  desplazable->setWidget(controles);
+  desplazable->setWidgetResizable(true);
+  desplazable->setFrameShape(QFrame::NoFrame);
+  desplazable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  desplazable->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  desplazable->setFixedHeight(controles->sizeHint().height() + desplazable->horizontalScrollBar()->sizeHint().height());
 
   // Results: the grid and the timeline.
   paginas_ = new QTabWidget(this);
@@ -232,7 +245,7 @@ void TFormAgendaAstrologica::Construir() {
   paginas_->addTab(paginaLinea, "Linea de tiempo");
 
   auto* capas = new QVBoxLayout(this);
-  capas->addLayout(arriba);
+  capas->addWidget(desplazable);
   capas->addWidget(lblResultado_);
   capas->addWidget(paginas_, 1);
 
