@@ -28,27 +28,31 @@ std::string TextoNumero(double valor) {
 }  // namespace
 
 bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo, chart::TCartaData& carta,
-                          std::string& mensaje) {
+                          std::string& mensaje, DetalleCarga* detalle) {
   carta = chart::TCartaData{};
   mensaje.clear();
   TAgeLocationList lugares;
   TPersona persona;
+  // The cause as the file's readers name it: no file, not a data file, no
+  // chart of that id, or a chart refused for its numbers.
   const LecturaDatos lectura = LeerArchivoDatos(archivo);
-  LecturaPersona leida;
-  if (lectura.ok) {
-    CargarLugares(lectura.lineas, lugares);
-    leida = LeerPersona(lectura.lineas, id, lugares, persona);
-  }
-  if (!leida.ok) {
-    // A chart refused for its numbers says why; a missing one is just missing.
-    mensaje = leida.encontrada ? leida.mensaje : "No se pudo leer la persona en el archivo de datos.";
+  if (!lectura.ok) {
+    mensaje = lectura.mensaje;
     return false;
   }
-  return CargarCartaDePersona(persona, lugares, carta, mensaje);
+  CargarLugares(lectura.lineas, lugares);
+  const LecturaPersona leida = LeerPersona(lectura.lineas, id, lugares, persona);
+  if (!leida.ok) {
+    mensaje = leida.mensaje;
+    return false;
+  }
+  const bool ok = CargarCartaDePersona(persona, lugares, carta, mensaje, detalle);
+  if (detalle != nullptr) detalle->avisos = leida.avisos;
+  return ok;
 }
 
 bool CargarCartaDePersona(const TPersona& persona, const TAgeLocationList& lugares, chart::TCartaData& carta,
-                          std::string& mensaje) {
+                          std::string& mensaje, DetalleCarga* detalle) {
   carta = chart::TCartaData{};
   mensaje.clear();
   if (!persona.HasBirthData()) {
@@ -61,6 +65,11 @@ bool CargarCartaDePersona(const TPersona& persona, const TAgeLocationList& lugar
     return false;
   }
   const OffsetResuelto zona = ResolveChartOffset(persona, lugar);
+  if (detalle != nullptr) detalle->desfase = zona;
+  if (!zona.ok) {
+    mensaje = zona.mensaje + " Elija el desfase de la carta con \"Modificar Carta\".";
+    return false;
+  }
   if (!LugarCalculable(lugar, zona)) {
     mensaje = "El lugar \"" + lugar.Lugar + "\" (LocID=" + std::to_string(lugar.LocID) +
               ") tiene coordenadas o huso horario no válidos: latitud " + TextoNumero(lugar.Lat) + ", longitud " +
