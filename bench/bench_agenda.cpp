@@ -1,9 +1,10 @@
 // The agenda sweep on a natal chart of 1990: a year of planetary transits
-// against each of the twelve natal points in turn, ten years of primary
-// directions of every planet against every natal planet and cusp, and a
-// year of transiting house cusps against the natal Sun, complete. One full
-// chart per hour (BM_CalcularCarta_Barrido) runs in the same program for
-// scale. The searches use every core, as the program does.
+// against each of the twelve natal points in turn (with and without Fortuna
+// among the movers), ten years of primary directions of every planet
+// against every natal planet and cusp, and a year of transiting house cusps
+// against the natal Sun, complete. One full chart per hour
+// (BM_CalcularCarta_Barrido) runs in the same program for scale. The
+// searches use every core, as the program does.
 
 #include <benchmark/benchmark.h>
 
@@ -61,17 +62,15 @@ void Barrer(benchmark::State& estado, const timing::SolicitudAgenda& s, std::siz
   benchmark::DoNotOptimize(r.eventos.data());
 }
 
-// The eleven bodies from the Sun to the node moving against one natal
-// point, for each of the twelve points in turn: 13 aspects, orb 30', 2024.
-// (Fortuna, which moves with the Ascendant, passes every aspect's degree
-// once a day like a house cusp: BM_Agenda_TE_CasasUnAnio measures that
-// kind of mover.)
-void BM_Agenda_TE_UnAnio(benchmark::State& estado) {
+// The transiting bodies moving against one natal point, for each of the
+// twelve points in turn: 13 aspects, orb 30', 2024.
+void TransitosDeUnAnio(benchmark::State& estado, bool conFortuna) {
   std::vector<timing::SolicitudAgenda> solicitudes;
   for (int foco = 1; foco <= 12; ++foco) {
     timing::EntradaAgenda e = Entrada(timing::ModoAgenda::TE, timing::ParesAgenda::PlanetaPlaneta, foco,
                                       "2024-01-01T00:00:00", "2025-01-01T00:00:00");
-    e.planetas.set().reset(0).reset(12);
+    e.planetas.set().reset(0);
+    if (!conFortuna) e.planetas.reset(12);
     e.orbe = 0.5L;
     solicitudes.push_back(timing::PrepararAgenda(Natal(), e).solicitud);
   }
@@ -81,7 +80,15 @@ void BM_Agenda_TE_UnAnio(benchmark::State& estado) {
   }
   estado.counters["eventos"] = benchmark::Counter(static_cast<double>(eventos), benchmark::Counter::kAvgIterations);
 }
+
+// The eleven bodies from the Sun to the node.
+void BM_Agenda_TE_UnAnio(benchmark::State& estado) { TransitosDeUnAnio(estado, false); }
 BENCHMARK(BM_Agenda_TE_UnAnio)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with Fortuna moving too: it follows the Ascendant, so it passes
+// every aspect's degree once a day like a house cusp.
+void BM_Agenda_TE_UnAnioConFortuna(benchmark::State& estado) { TransitosDeUnAnio(estado, true); }
+BENCHMARK(BM_Agenda_TE_UnAnioConFortuna)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Primary directions direct of the twelve points against every natal point
 // and cusp, 13 aspects, orb 59'08", 2020 to 2030 (the window widened by 800

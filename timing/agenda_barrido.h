@@ -83,8 +83,10 @@ struct SolicitudAgenda {
   double limiteAnterior = 0;
   // A moving frame whose sweep would take more samples is swept only that
   // far, and the result says where it stopped; so is a sweep that finds
-  // more intervals than `limiteEventos`.
-  std::uint64_t limiteMuestras = 500000;
+  // more intervals than `limiteEventos`. The default lets a transit cusp
+  // or Fortuna, the fastest points outside the polar circles, be swept for
+  // about 38 years.
+  std::uint64_t limiteMuestras = 1000000;
   std::uint64_t limiteEventos = 1000000;
 };
 
