@@ -24,7 +24,13 @@ constexpr Extended kHolgura = 1e-6L;
 constexpr Extended kLimiteFrontera = 40000;
 // Samples per task: enough that a task outweighs its set-up, few enough
 // that a stop leaves every frame swept to about the same date.
-constexpr std::size_t kMuestrasPorBloque = 256;
+constexpr Extended kMuestrasPorBloque = 256;
+constexpr Extended kMinimoMuestrasPorBloque = 16;
+// A transit task spans at most this many days (at least its minimum of
+// samples): the ephemeris' blocks it reads while sampling are still in its
+// thread's cache when it refines the crossings, and the tasks of the same
+// stretch, which run one after another, share them.
+constexpr Extended kDiasPorBloque = 48;
 // Where a cusp of short or long ascension may stand still or turn: the
 // polar circles and a degree of margin.
 constexpr double kLatitudPolar = 90.0 - 24.5;
@@ -381,8 +387,12 @@ ResultadoAgenda BarrerAgenda(const SolicitudAgenda& s, base::GrupoHilos& pool, b
     Grupo& g = grupos[gi];
     g.fin = std::min(fin, inicio + static_cast<Extended>(s.limiteMuestras) * g.paso);
     const Extended muestras = std::ceil((g.fin - inicio) / g.paso);
-    const auto bloques = static_cast<std::size_t>(
-        std::clamp<Extended>(std::ceil(muestras / kMuestrasPorBloque), 1, 4096));
+    const bool transito = s.contexto.modo == ModoAgenda::TE || s.contexto.modo == ModoAgenda::TA;
+    const Extended porBloque =
+        transito ? std::clamp(std::floor(kDiasPorBloque / g.paso), kMinimoMuestrasPorBloque, kMuestrasPorBloque)
+                 : kMuestrasPorBloque;
+    const auto bloques =
+        static_cast<std::size_t>(std::clamp<Extended>(std::ceil(muestras / porBloque), 1, 4096));
     // Edges on the group's own sampling grid from the window's start, so
     // that a sweep cut short samples the instants a whole one does.
     for (std::size_t b = 0; b <= bloques; ++b) {
