@@ -61,6 +61,55 @@ RaizRefinada RefinarRaiz(const FuncionAngular& f, Muestra antes, Muestra despues
   return {true, false, bajo + (alto - bajo) / 2};
 }
 
+RaizRefinada RefinarRaizInterpolando(const FuncionAngular& f, Muestra antes, Muestra despues, Extended tolerancia,
+                                     const TokenCancelacion* cancelar) {
+  Extended va = PlegarGrados(antes.valor), vb = PlegarGrados(despues.valor);
+  if (va == 0) return {true, false, antes.t};
+  if (vb == 0) return {true, false, despues.t};
+  if (!CruzaCero(va, vb)) return {};
+  Extended a = antes.t, b = despues.t;
+  Extended fa = va, fb = vb;  // the values the false position uses (Illinois halves them)
+  int lado = 0;               // which end moved last: -1 a, +1 b
+  Extended anchoPrevio = b - a;
+  int pasosSinMitad = 0;
+  while (b - a > tolerancia) {
+    if (Cancelado(cancelar)) return {false, true, 0};
+    Extended t;
+    if (pasosSinMitad >= 8) {
+      t = a + (b - a) / 2;
+      pasosSinMitad = 0;
+      anchoPrevio = b - a;
+    } else {
+      t = b - fb * (b - a) / (fb - fa);
+      const Extended margen = tolerancia / 2;
+      t = std::clamp(t, a + margen, b - margen);
+    }
+    if (t <= a || t >= b) break;  // no instant left between the ends
+    const Extended valor = PlegarGrados(f(t));
+    if (std::isnan(valor)) return {};
+    if (valor == 0) return {true, false, t};
+    if ((valor > 0) == (va > 0)) {
+      a = t;
+      va = fa = valor;
+      if (lado == -1) fb /= 2;
+      lado = -1;
+    } else {
+      b = t;
+      vb = fb = valor;
+      if (lado == 1) fa /= 2;
+      lado = 1;
+    }
+    if (b - a <= anchoPrevio / 2) {
+      anchoPrevio = b - a;
+      pasosSinMitad = 0;
+    } else {
+      ++pasosSinMitad;
+    }
+  }
+  // Where the straight line through the last bracket's ends crosses 0.
+  return {true, false, a + (b - a) * va / (va - vb)};
+}
+
 ResultadoRaices BuscarRaicesAngulares(const FuncionAngular& f, const IntervaloBusqueda& intervalo,
                                       const TokenCancelacion* cancelar) {
   ResultadoRaices resultado;

@@ -65,6 +65,26 @@ struct RaizRefinada {
 RaizRefinada RefinarRaiz(const FuncionAngular& f, Muestra antes, Muestra despues, Extended tolerancia,
                          const TokenCancelacion* cancelar = nullptr);
 
+// RefinarRaizInterpolando — the same bracket refined by false position
+// with the Illinois modification, for differences that are smooth inside
+// the bracket (a body's longitude between two samples, a house cusp).
+// Given:     as RefinarRaiz
+// Returned:  the root within the tolerance: where f is exactly 0, otherwise
+//            where the straight line through the last bracket's ends (no
+//            longer than the tolerance) crosses 0, so that f there is 0 to
+//            the bracket's curvature; not hallada for a bracket without a
+//            root or a NaN inside, cancelada when the token stopped it.
+// Notes:  1) Each new instant stays at least half a tolerance away from the
+//            ends of the bracket, so the bracket also closes from the far
+//            side once the estimate has converged: a smooth root is reached
+//            in a handful of evaluations where bisection takes twenty.
+//         2) An end that survives two steps in a row has its value halved
+//            (Illinois), so a strongly curved difference still converges;
+//            after eight steps that together have not halved the bracket
+//            the next one bisects, so the bracket always closes.
+RaizRefinada RefinarRaizInterpolando(const FuncionAngular& f, Muestra antes, Muestra despues, Extended tolerancia,
+                                     const TokenCancelacion* cancelar = nullptr);
+
 struct IntervaloBusqueda {
   Extended desde = 0;
   Extended hasta = 0;

@@ -26,6 +26,7 @@ Comando RegistrarPosiciones(CLI::App& app);
 Comando RegistrarArchivo(CLI::App& app);
 Comando RegistrarCarta(CLI::App& app);
 Comando RegistrarDirecciones(CLI::App& app);
+Comando RegistrarAgenda(CLI::App& app);
 Comando RegistrarInforme(CLI::App& app);
 Comando RegistrarPrompt(CLI::App& app);
 Comando RegistrarZona(CLI::App& app);

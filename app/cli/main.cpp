@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
       RegistrarArchivo(app),
       RegistrarCarta(app),
       RegistrarDirecciones(app),
+      RegistrarAgenda(app),
       RegistrarInforme(app),
       RegistrarPrompt(app),
       RegistrarZona(app),

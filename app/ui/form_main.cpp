@@ -21,6 +21,7 @@
 #include "app/ui/buscar_actualizaciones.h"
 #include "app/ui/controlador_entrada.h"
 #include "app/ui/controlador_informes.h"
+#include "app/ui/glue_agenda.h"
 #include "app/ui/glue_asistente.h"
 #include "app/ui/glue_retornos.h"
 #include "app/ui/glue_sinergia.h"
@@ -93,6 +94,7 @@ TFormMain::TFormMain(const std::filesystem::path& archivoDatos, QWidget* padre)
   const ResultadoSesion inicio = sesion_.Iniciar(platform::CarpetaPrograma(), archivoDatos);
   asistente_ = new TAsistenteZKMainGlue(this, sesion_, platform::CarpetaPrograma());
   retornos_ = new TRetornosMainGlue(*this);
+  agenda_ = new TAgendaHostBinder(*this);
 
   platform::ui::CrearMenus(menuBar(), TablaMenus());
   addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(CrearBarraBotones()));
@@ -144,7 +146,7 @@ std::vector<EntradaMenu> TFormMain::TablaMenus() {
       {kCartas, "Carta Simple", [this] { RuedaSimple(); }},
       {kCartas, "Carta Doble", [this] { RuedaDoble(); }},
       {kHerramientas, "Ir a Mapa", [this] { entrada_->IrAMapa(); }},
-      {kHerramientas, "Agenda Astrologica", {}},
+      {kHerramientas, "Agenda Astrologica", [this] { agenda_->Abrir(); }},
       {kHerramientas, "", {}},
       {kHerramientas, "Revolucion Solar Geometrica", [this] { retornos_->AbrirRevolucionSolar(); }},
   });
@@ -250,7 +252,7 @@ QWidget* TFormMain::CrearBarraBotones() {
     connect(botones_[boton], &QToolButton::clicked, this, [this, pagina] { informes_->Mostrar(pagina); });
   }
   connect(botones_["sbsRevSolar"], &QToolButton::clicked, this, [this] { retornos_->AbrirRevolucionSolar(); });
-  botones_["sbsAgenda"]->setEnabled(false);
+  connect(botones_["sbsAgenda"], &QToolButton::clicked, this, [this] { agenda_->Abrir(); });
   // Ctrl+P is the print button's.
   auto* imprimir = new QAction("Imprimir", this);
   imprimir->setShortcut(QKeySequence::Print);

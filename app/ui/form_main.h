@@ -33,6 +33,7 @@ class ListadoProgresiones;
 namespace caelumetra::app::ui {
 
 class ControladorEntrada;
+class TAgendaHostBinder;
 class ControladorInformes;
 class TAsistenteZKMainGlue;
 class TRetornosMainGlue;
@@ -90,6 +91,7 @@ class TFormMain : public QMainWindow {
   TAsistenteZKMainGlue* Asistente() const { return asistente_; }
   TSinergiaGlue* Sinergia() const { return sinergia_; }
   TRetornosMainGlue* Retornos() const { return retornos_; }
+  TAgendaHostBinder* Agenda() const { return agenda_; }
   reports::ui::CuadernoInformes* Informes() const;
   const chart::RecTolerancias& Tolerancias() const { return sesion_.Tolerancias(); }
 
@@ -160,6 +162,7 @@ class TFormMain : public QMainWindow {
   TAsistenteZKMainGlue* asistente_ = nullptr;
   TSinergiaGlue* sinergia_ = nullptr;
   TRetornosMainGlue* retornos_ = nullptr;
+  TAgendaHostBinder* agenda_ = nullptr;
 };
 
 }  // namespace caelumetra::app::ui

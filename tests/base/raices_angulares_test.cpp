@@ -161,6 +161,59 @@ TEST(RaicesAngulares, ElTokenDetieneLaBusquedaYConservaLoHallado) {
   EXPECT_EQ(llamadas, 0);
 }
 
+TEST(RaicesAngulares, RefinarInterpolandoLlegaALaRaizConPocasEvaluaciones) {
+  // Differences with a known root inside a bracket of a day: a straight
+  // line, the Moon's mean elongation (a real sample pair), a curve that
+  // bends strongly near the root, and one whose slope is nearly flat at one
+  // end. Each reaches the same root as the bisection, within the tolerance,
+  // in far fewer evaluations for the smooth ones.
+  struct Caso {
+    const char* que;
+    FuncionAngular f;
+    Extended a, b, raiz;
+    int maximo;  // evaluations
+  };
+  const Extended luna = EncuentrosMedios(90, kJ2000, kJ2000 + 40)[0];
+  const std::vector<Caso> casos = {
+      {"recta", [](Extended t) { return 3 * t - 1; }, 0, 1, 1.0L / 3, 4},
+      {"elongacion media", [](Extended t) { return ElongacionMedia(t) - 90; }, std::floor(luna), std::floor(luna) + 1,
+       luna, 6},
+      {"curva fuerte", [](Extended t) { return std::exp(8 * t) - 2; }, 0, 1, std::log(2.0L) / 8, 14},
+      {"casi plana al comienzo", [](Extended t) { return t * t * t - 0.001L; }, 0, 1, 0.1L, 30},
+  };
+  const Extended tolerancia = 1e-7L;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    int llamadas = 0;
+    const FuncionAngular contada = [&](Extended t) {
+      ++llamadas;
+      return c.f(t);
+    };
+    const RaizRefinada r = RefinarRaizInterpolando(contada, {c.a, c.f(c.a)}, {c.b, c.f(c.b)}, tolerancia);
+    ASSERT_TRUE(r.hallada);
+    EXPECT_NEAR(static_cast<double>(r.t - c.raiz), 0, static_cast<double>(tolerancia));
+    EXPECT_LE(llamadas, c.maximo);
+    int biseccion = 0;
+    const FuncionAngular contadaB = [&](Extended t) {
+      ++biseccion;
+      return c.f(t);
+    };
+    const RaizRefinada b = RefinarRaiz(contadaB, {c.a, c.f(c.a)}, {c.b, c.f(c.b)}, tolerancia);
+    EXPECT_NEAR(static_cast<double>(b.t - r.t), 0, static_cast<double>(tolerancia));
+    EXPECT_LT(llamadas, biseccion);
+  }
+  // The same refusals as the bisection: no sign change, a pass through
+  // ±180, a NaN inside, a stop.
+  EXPECT_FALSE(RefinarRaizInterpolando([](Extended t) { return t + 1; }, {0, 1}, {1, 2}, 1e-9L).hallada);
+  EXPECT_FALSE(RefinarRaizInterpolando([](Extended t) { return 179 + 2 * t; }, {0, 179}, {1, -179}, 1e-9L).hallada);
+  EXPECT_FALSE(RefinarRaizInterpolando([](Extended) { return kNaN; }, {0, -1}, {1, 1}, 1e-9L).hallada);
+  TokenCancelacion token;
+  token.Cancelar();
+  EXPECT_TRUE(RefinarRaizInterpolando([](Extended t) { return t - 0.3L; }, {0, -0.3L}, {1, 0.7L}, 1e-9L, &token).cancelada);
+  // An end that is exactly 0 is the root.
+  EXPECT_EQ(RefinarRaizInterpolando([](Extended t) { return t; }, {0, 0}, {1, 1}, 1e-9L).t, 0);
+}
+
 TEST(RaicesAngulares, IntervalosQueNoSePuedenRecorrer) {
   struct Invalido {
     const char* que;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTableWidget>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,7 @@ TEST(ListadoProgresionesVista, RejillaMarcasYCaptura) {
   EXPECT_FALSE(vista.Marcada(3, 4));
   vista.AlternarMarca(7, 9);
   const QPixmap captura = vista.grab();
+  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
   EXPECT_TRUE(captura.save(CAELUMETRA_CAPTURAS "/listado_progresiones.png"));
   emit t->cellClicked(2, 4);
   EXPECT_FALSE(vista.Marcada(3, 5));
