@@ -1,31 +1,21 @@
 #include "database/zona_historica.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <exception>
-#include <fstream>
 
-#include <date/tz.h>
+#include <date/date.h>
+
+#include "database/zona_tzif.h"
 
 namespace caelumetra::database {
 
 namespace {
 
-// The library answers failures with exceptions; here they become values.
-const date::time_zone* BuscarZona(std::string_view nombre) {
-  try {
-    return date::locate_zone(nombre);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
-TramoZona TramoDe(const date::sys_info& info) {
+TramoZona TramoDe(const PeriodoTzif& periodo) {
   TramoZona t;
-  t.offsetHoras = static_cast<double>(info.offset.count()) / 3600.0;
-  t.verano = info.save != std::chrono::minutes{0};
-  t.abreviatura = info.abbrev;
-  t.tiempoMedioLocal = info.abbrev == "LMT";
+  t.offsetHoras = static_cast<double>(periodo.offsetSegundos) / 3600.0;
+  t.verano = periodo.verano;
+  t.abreviatura = periodo.abreviatura;
+  t.tiempoMedioLocal = periodo.abreviatura == "LMT";
   return t;
 }
 
@@ -36,34 +26,11 @@ bool FechaHoraValida(const base::FechaHora& f) {
          f.minuto < 60 && f.segundo >= 0 && f.segundo < 60;
 }
 
-// The library looks for the version in files Debian does not ship; Debian's
-// tzdata states it on the first line of its tzdata.zi ("# version 2025b").
-std::string VersionDeTzdataZi() {
-  const char* carpeta = std::getenv("TZDIR");
-  std::ifstream zi(std::string(carpeta != nullptr && *carpeta != '\0' ? carpeta : "/usr/share/zoneinfo") +
-                   "/tzdata.zi");
-  std::string almohadilla, palabra, version;
-  if (zi >> almohadilla >> palabra >> version && almohadilla == "#" && palabra == "version") return version;
-  return {};
-}
-
 }  // namespace
 
-std::string VersionTzdb() {
-  std::string version;
-  try {
-    version = date::get_tzdb().version;
-  } catch (const std::exception&) {
-    return {};
-  }
-  if (version.empty() || version == "unknown") {
-    const std::string deZi = VersionDeTzdataZi();
-    if (!deZi.empty()) return deZi;
-  }
-  return version;
-}
+std::string VersionTzdb() { return VersionZonasTzif(); }
 
-bool ZonaExiste(std::string_view zonaIana) { return !zonaIana.empty() && BuscarZona(zonaIana) != nullptr; }
+bool ZonaExiste(std::string_view zonaIana) { return BuscarZonaTzif(zonaIana) != nullptr; }
 
 OffsetHistorico OffsetEnZona(std::string_view zonaIana, const base::FechaHora& local) {
   OffsetHistorico r;
@@ -73,7 +40,7 @@ OffsetHistorico OffsetEnZona(std::string_view zonaIana, const base::FechaHora& l
     r.mensaje = "No se pudo leer la base de zonas horarias del sistema.";
     return r;
   }
-  const date::time_zone* zona = zonaIana.empty() ? nullptr : BuscarZona(zonaIana);
+  const std::shared_ptr<const ZonaTzif> zona = BuscarZonaTzif(zonaIana);
   if (zona == nullptr) {
     r.mensaje = "Zona horaria desconocida: \"" + r.zona + "\".";
     return r;
@@ -85,26 +52,20 @@ OffsetHistorico OffsetEnZona(std::string_view zonaIana, const base::FechaHora& l
   const auto dia = date::local_days{date::year{local.anio} / local.mes / local.dia};
   const date::local_seconds instante =
       dia + std::chrono::hours{local.hora} + std::chrono::minutes{local.minuto} + std::chrono::seconds{local.segundo};
-  try {
-    const date::local_info info = zona->get_info(instante);
-    r.tramos.push_back(TramoDe(info.first));
-    switch (info.result) {
-      case date::local_info::unique:
-        r.clase = ClaseHoraLocal::Unica;
-        break;
-      case date::local_info::ambiguous:
-        r.clase = ClaseHoraLocal::Ambigua;
-        r.tramos.push_back(TramoDe(info.second));
-        break;
-      case date::local_info::nonexistent:
-        r.clase = ClaseHoraLocal::Inexistente;
-        r.tramos.push_back(TramoDe(info.second));
-        break;
-    }
-  } catch (const std::exception& e) {
-    r.tramos.clear();
-    r.mensaje = std::string("La base de zonas horarias no pudo responder: ") + e.what();
-    return r;
+  const LecturaLocalTzif lectura = zona->LecturaLocal(instante.time_since_epoch().count());
+  r.tramos.push_back(TramoDe(lectura.primero));
+  switch (lectura.clase) {
+    case LecturaLocalTzif::Clase::Unica:
+      r.clase = ClaseHoraLocal::Unica;
+      break;
+    case LecturaLocalTzif::Clase::Ambigua:
+      r.clase = ClaseHoraLocal::Ambigua;
+      r.tramos.push_back(TramoDe(lectura.segundo));
+      break;
+    case LecturaLocalTzif::Clase::Inexistente:
+      r.clase = ClaseHoraLocal::Inexistente;
+      r.tramos.push_back(TramoDe(lectura.segundo));
+      break;
   }
   r.ok = true;
   return r;

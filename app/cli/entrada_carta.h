@@ -3,6 +3,7 @@
 // chart of a data file (--archivo, --id), or an instant (--ut, or --local
 // with --zona) and a place (--lat, --lon).
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,7 @@ struct OpcionesEntradaCarta {
   OpcionesInstante instante;
   std::optional<double> latitud;
   std::optional<double> longitud;
-  std::string archivo;
+  std::filesystem::path archivo;
   std::optional<int> id;
 
   // The registered options a subcommand may tie further rules to.
