@@ -92,8 +92,11 @@ function(caelumetra_prueba carpeta)
   target_compile_definitions(${objetivo} PRIVATE
     CAELUMETRA_DATOS_PRUEBA="${PROJECT_SOURCE_DIR}/tests/data"
     CAELUMETRA_MUESTRAS="${PROJECT_SOURCE_DIR}/samples")
+  # Listing the tests of a cross-built program starts Wine, which may take
+  # longer than GoogleTest's 5 seconds on a busy machine.
   gtest_discover_tests(${objetivo}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

@@ -116,6 +116,26 @@ std::optional<ZonaTzif> ZonaTzif::DeBytes(std::string_view b) {
     z.tipos_.push_back(std::move(t));
   }
 
+  // A transition to a type that reads as the one in force (same offset,
+  // flag and name: a change of standard time that summer time kept on the
+  // same clock, Tbilisi 1997) ends no period. The last one stays: the
+  // footer's rule starts there.
+  const auto Igual = [&z](std::size_t a, std::size_t b) {
+    const Tipo& x = z.tipos_[a];
+    const Tipo& y = z.tipos_[b];
+    return x.offset == y.offset && x.verano == y.verano && x.abreviatura == y.abreviatura;
+  };
+  std::size_t quedan = 0;
+  for (std::size_t k = 0; k < z.transiciones_.size(); ++k) {
+    const std::size_t vigente = quedan == 0 ? 0 : z.tipoDeTransicion_[quedan - 1];
+    if (k + 1 < z.transiciones_.size() && Igual(z.tipoDeTransicion_[k], vigente)) continue;
+    z.transiciones_[quedan] = z.transiciones_[k];
+    z.tipoDeTransicion_[quedan] = z.tipoDeTransicion_[k];
+    ++quedan;
+  }
+  z.transiciones_.resize(quedan);
+  z.tipoDeTransicion_.resize(quedan);
+
   if (bytesTiempo == 8) {
     const std::size_t pie = inicio + LargoDatos(c, 8);
     if (b.size() > pie + 1 && b[pie] == '\n') {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "database/lugares.h"
+#include "database/lugares_distinguidos.h"
 #include "platform/ui/dialogos.h"
 
 namespace caelumetra::database::ui {
@@ -16,11 +17,15 @@ int SelectFromList(QWidget* padre, const QString& titulo, const QString& indicac
   QDialog d(padre);
   d.setObjectName("SeleccionLista");
   d.setWindowTitle(titulo);
-  d.setFixedSize(380, 340);
+  auto* lista = new QListWidget(&d);
+  // As wide as the longest text needs (atlas rows carry region and
+  // coordinates), within what a small screen shows.
+  int texto = 0;
+  for (const QString& t : textos) texto = std::max(texto, lista->fontMetrics().horizontalAdvance(t));
+  d.setFixedSize(std::clamp(texto + 60, 380, 900), 340);
   const int ancho = d.width() - 24;
   auto* etiqueta = new QLabel(indicacion, &d);
   etiqueta->setGeometry(12, 10, ancho, 18);
-  auto* lista = new QListWidget(&d);
   lista->setObjectName("lstOpciones");
   lista->setGeometry(12, 30, ancho, d.height() - 72);
   lista->addItems(textos);
@@ -44,11 +49,15 @@ std::optional<std::int32_t> SelectPlace(QWidget* padre, const std::filesystem::p
                                         const QString& indicacion) {
   TAgeLocationList lugares;
   LoadPlaces(archivo, lugares);
-  std::vector<std::pair<QString, std::int32_t>> entradas;
+  // Two places of one name show their coordinates and zone.
+  std::vector<TAgeLocation> validos;
   for (const TAgeLocation& l : lugares.Lugares()) {
-    if (l.LocID < 0) continue;
-    entradas.emplace_back(QString::fromStdString(l.Lugar).trimmed() + " - " + QString::fromStdString(l.Pais).trimmed(),
-                          l.LocID);
+    if (l.LocID >= 0) validos.push_back(l);
+  }
+  const std::vector<std::string> textos0 = NombresDistinguidos(validos, " - ");
+  std::vector<std::pair<QString, std::int32_t>> entradas;
+  for (std::size_t i = 0; i < validos.size(); ++i) {
+    entradas.emplace_back(QString::fromStdString(textos0[i]).trimmed(), validos[i].LocID);
   }
   if (entradas.empty()) {
     platform::ui::DialogosActuales().Aviso(padre, "Caelumetra", "No hay lugares en el archivo de datos.");

@@ -21,7 +21,7 @@ std::vector<LugarAtlas> BuscarLugaresEnAtlas(const std::string& texto) {
   std::vector<LugarAtlas> lugares;
   if (!carga.atlas) return lugares;
   for (const CiudadAtlas& c : carga.atlas->Buscar(texto, {}, kMaximoResultados)) {
-    lugares.push_back({c.nombre, c.division, c.pais, c.latitud, c.longitud, c.zona});
+    lugares.push_back({c.nombre, c.division, c.pais, c.latitud, c.longitud, c.zona, c.coincidencia});
   }
   return lugares;
 }
@@ -54,8 +54,8 @@ OffsetHistorico OffsetDeZonaEnFecha(const std::string& zona, const base::FechaHo
     o.mensaje = "Zona en " + std::string(fecha) + ": " + Lectura(primero);
   }
   if (primero.tiempoMedioLocal) {
-    o.mensaje += "\r\nAntes de la hora estandar: tiempo medio local de " + zona +
-                 "; las cartas anteriores a 1900 usan el del propio lugar (longitud / 15).";
+    o.mensaje += "\r\nAntes de la hora estándar: tiempo medio local de " + zona +
+                 "; cada carta de esos años usa el del propio lugar (longitud / 15).";
   }
   o.mensaje += "\r\nFuente: " + o.fuente;
   return o;

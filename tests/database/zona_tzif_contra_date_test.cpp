@@ -32,7 +32,9 @@ std::vector<std::string> ZonasDeLaBase() {
     std::istringstream campos(linea);
     std::string tipo, a, b;
     campos >> tipo >> a >> b;
-    if (tipo == "Z") zonas.push_back(a);
+    // "Factory", the database's placeholder zone ("-00"), is one date/tz
+    // leaves out.
+    if (tipo == "Z" && a != "Factory") zonas.push_back(a);
     if (tipo == "L") zonas.push_back(b);
   }
   return zonas;
@@ -44,6 +46,17 @@ std::string Describir(const date::sys_info& i) {
 
 std::string Describir(const PeriodoTzif& p) {
   return std::to_string(p.offsetSegundos) + (p.verano ? " verano " : " ") + p.abreviatura;
+}
+
+LecturaLocalTzif::Clase ClaseDe(const date::local_info& i) {
+  switch (i.result) {
+    case date::local_info::ambiguous:
+      return LecturaLocalTzif::Clase::Ambigua;
+    case date::local_info::nonexistent:
+      return LecturaLocalTzif::Clase::Inexistente;
+    default:
+      return LecturaLocalTzif::Clase::Unica;
+  }
 }
 
 TEST(ZonaTzifContraDate, CadaZonaCadaTransicionYMuestrasDesde1800) {
@@ -84,14 +97,18 @@ TEST(ZonaTzifContraDate, CadaZonaCadaTransicionYMuestrasDesde1800) {
       const date::sys_info esperado = referencia->get_info(date::sys_seconds{std::chrono::seconds{t}});
       const PeriodoTzif p = zona->PeriodoEn(t);
       ASSERT_EQ(Describir(p), Describir(esperado)) << "UTC " << t;
-      if (esperado.begin > desde) ASSERT_EQ(p.desde, esperado.begin.time_since_epoch().count()) << t;
-      if (esperado.end < tope) ASSERT_EQ(p.hasta, esperado.end.time_since_epoch().count()) << t;
+      if (esperado.begin > desde) {
+        ASSERT_EQ(p.desde, esperado.begin.time_since_epoch().count()) << t;
+      }
+      if (esperado.end < tope) {
+        ASSERT_EQ(p.hasta, esperado.end.time_since_epoch().count()) << t;
+      }
       ++comparadas;
     }
     for (const std::int64_t l : locales) {
       const date::local_info esperado = referencia->get_info(date::local_seconds{std::chrono::seconds{l}});
       const LecturaLocalTzif r = zona->LecturaLocal(l);
-      ASSERT_EQ(static_cast<int>(r.clase), static_cast<int>(esperado.result)) << "local " << l;
+      ASSERT_EQ(r.clase, ClaseDe(esperado)) << "local " << l;
       ASSERT_EQ(Describir(r.primero), Describir(esperado.first)) << "local " << l;
       if (esperado.result != date::local_info::unique) {
         ASSERT_EQ(Describir(r.segundo), Describir(esperado.second)) << "local " << l;
@@ -101,11 +118,6 @@ TEST(ZonaTzifContraDate, CadaZonaCadaTransicionYMuestrasDesde1800) {
   }
   EXPECT_GT(comparadas, 1000000);
 }
-
-// Same numbering of the two enumerations the comparison relies on.
-static_assert(static_cast<int>(LecturaLocalTzif::Clase::Unica) == date::local_info::unique);
-static_assert(static_cast<int>(LecturaLocalTzif::Clase::Inexistente) == date::local_info::nonexistent);
-static_assert(static_cast<int>(LecturaLocalTzif::Clase::Ambigua) == date::local_info::ambiguous);
 
 // After the last transition of the files: the C library applies the same
 // POSIX rule of the footer.

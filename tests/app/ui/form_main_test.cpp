@@ -115,6 +115,7 @@ TEST_F(VentanaPrincipal, MenusConSusTextos) {
   v.Accion("Acerca de Caelumetra")->trigger();
   EXPECT_EQ(dialogos.mensajes.back().titulo, "Acerca de Caelumetra");
   EXPECT_TRUE(dialogos.UltimoTexto().contains("Caelumetra version 2.0"));
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("GeoNames (www.geonames.org), licencia CC BY 4.0"));
 }
 
 TEST_F(VentanaPrincipal, AbrirBuscarYCargarUnaCarta) {
