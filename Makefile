@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # reuses what an earlier build compiled.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: deps configure build run test bench test-tsan test-asan clean
+.PHONY: deps configure build run test bench test-tsan test-asan test-windows clean
 
 deps:
 	bash scripts/deps.sh
@@ -55,5 +55,20 @@ test-asan: deps
 	  LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan_supresiones.txt" \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The core, caelumetra-cli and every core test program cross-built for
+# Windows with MinGW-w64 (cmake/mingw-w64-x86_64.cmake) and run by CTest
+# under Wine, the end-to-end scripts of the command line included. The
+# Linux caelumetra-cli is built first: a test compares both on 20 charts.
+# Tests that need libswe (Linux only) are listed as skipped with their count.
+WINDOWS_BUILD ?= build-windows
+test-windows: configure
+	cmake --build $(BUILD) -j $(JOBS) --target caelumetra-cli
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCAELUMETRA_UI=OFF \
+	  -DCAELUMETRA_CLI_LINUX=$(CURDIR)/$(BUILD)/app/cli/caelumetra-cli
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	WINEDEBUG=-all wine wineboot --init
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-tsan build-asan
+	rm -rf $(BUILD) build-tsan build-asan $(WINDOWS_BUILD)

@@ -11,11 +11,13 @@ namespace caelumetra::base {
 using Extended = long double;
 
 // The fast sine's reduction, the series sums and the tests' tolerances
-// count on at least 64 mantissa bits. MSVC's long double is a double (53
-// bits): building there needs the double-double path that this check
-// names, not a silent loss of eleven bits.
+// count on at least 64 mantissa bits. On Windows GCC (MinGW-w64, the Qt
+// MinGW kit) keeps the 80-bit long double; MSVC's long double is a double
+// (53 bits): building there would need a double-double path, not a silent
+// loss of eleven bits, so this check stops it.
 static_assert(std::numeric_limits<Extended>::digits >= 64,
-              "Extended necesita al menos 64 bits de mantisa (long double de 80 bits)");
+              "Extended necesita el long double de 80 bits (64 bits de mantisa) de GCC o Clang en x86-64, "
+              "tambien MinGW-w64 en Windows; el long double de MSVC tiene 53 bits: compile con MinGW");
 
 inline constexpr Extended kPi = 3.14159265358979323846264338327950288L;
 inline constexpr Extended kGradosARadianes = kPi / 180.0L;

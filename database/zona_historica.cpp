@@ -3,70 +3,66 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <exception>
-#include <fstream>
+#include <limits>
+#include <memory>
 
-#include <date/tz.h>
+#include <date/date.h>
 
 #include "base/calendario.h"
+#include "database/zona_tzif.h"
 
 namespace caelumetra::database {
 
 namespace {
 
-// The library answers failures with exceptions; here they become values.
-const date::time_zone* BuscarZona(std::string_view nombre) {
-  try {
-    return date::locate_zone(nombre);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
-}
-
 // Summer as the users of the zone know it: the higher offset of the year.
-// The compiled zone files only flag each period as daylight-saving or not
-// (the library gives any flagged period a save of its own), and where the
-// rules take time off in winter (Ireland since 1971, Namibia 1994-2017) the
-// flagged period is the winter. So a flagged period is summer unless the
-// unflagged period nearest to it has a higher offset; an unflagged period is
-// summer when a flagged period of the same year has a lower offset.
-bool EsVerano(const date::time_zone& zona, const date::sys_info& info, date::year anio) {
-  using std::chrono::minutes;
+// The compiled zone files only flag each period as daylight-saving or not,
+// and where the rules take time off in winter (Ireland since 1971, Namibia
+// 1994-2017) the flagged period is the winter. So a flagged period is summer
+// unless the unflagged period nearest to it has a higher offset; an
+// unflagged period is summer when a flagged period of the same year has a
+// lower offset.
+bool EsVerano(const ZonaTzif& zona, const PeriodoTzif& periodo, std::int32_t anio) {
+  constexpr std::int64_t kSiempreAntes = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kSiempreDespues = std::numeric_limits<std::int64_t>::max();
   // A zone changes its periods a few times a year; the bounds only guard a
   // damaged database.
   constexpr int kPeriodos = 64;
-  if (info.save != minutes{0}) {
-    date::sys_seconds atras = info.begin - std::chrono::seconds{1};
-    date::sys_seconds adelante = info.end;
+  if (periodo.verano) {
+    PeriodoTzif antes = periodo;
+    PeriodoTzif despues = periodo;
     for (int i = 0; i < kPeriodos; ++i) {
-      const date::sys_info antes = zona.get_info(atras);
-      if (antes.save == minutes{0}) return antes.offset < info.offset;
-      const date::sys_info despues = zona.get_info(adelante);
-      if (despues.save == minutes{0}) return despues.offset < info.offset;
-      if (antes.begin >= atras && despues.end <= adelante) break;
-      atras = antes.begin - std::chrono::seconds{1};
-      adelante = despues.end;
+      const bool hayAntes = antes.desde != kSiempreAntes;
+      const bool hayDespues = despues.hasta != kSiempreDespues;
+      if (!hayAntes && !hayDespues) break;
+      if (hayAntes) {
+        antes = zona.PeriodoEn(antes.desde - 1);
+        if (!antes.verano) return antes.offsetSegundos < periodo.offsetSegundos;
+      }
+      if (hayDespues) {
+        despues = zona.PeriodoEn(despues.hasta);
+        if (!despues.verano) return despues.offsetSegundos < periodo.offsetSegundos;
+      }
     }
     return true;
   }
-  date::sys_seconds t = date::sys_days{anio / 1 / 1};
-  const date::sys_seconds fin = date::sys_days{(anio + date::years{1}) / 1 / 1};
+  std::int64_t t = DiasDesde1970(anio, 1, 1) * 86400;
+  const std::int64_t fin = DiasDesde1970(static_cast<std::int64_t>(anio) + 1, 1, 1) * 86400;
   for (int i = 0; i < kPeriodos && t < fin; ++i) {
-    const date::sys_info otro = zona.get_info(t);
-    if (otro.save != minutes{0} && otro.offset < info.offset) return true;
-    if (otro.end <= t) break;
-    t = otro.end;
+    const PeriodoTzif otro = zona.PeriodoEn(t);
+    if (otro.verano && otro.offsetSegundos < periodo.offsetSegundos) return true;
+    if (otro.hasta <= t) break;
+    t = otro.hasta;
   }
   return false;
 }
 
-TramoZona TramoDe(const date::time_zone& zona, const date::sys_info& info, date::year anio) {
+TramoZona TramoDe(const ZonaTzif& zona, const PeriodoTzif& periodo, std::int32_t anio) {
   TramoZona t;
-  t.offsetHoras = static_cast<double>(info.offset.count()) / 3600.0;
-  t.verano = EsVerano(zona, info, anio);
-  t.abreviatura = info.abbrev;
-  t.tiempoMedioLocal = info.abbrev == "LMT";
+  t.offsetHoras = static_cast<double>(periodo.offsetSegundos) / 3600.0;
+  t.verano = EsVerano(zona, periodo, anio);
+  t.abreviatura = periodo.abreviatura;
+  t.tiempoMedioLocal = periodo.abreviatura == "LMT";
   return t;
 }
 
@@ -75,17 +71,6 @@ bool FechaHoraValida(const base::FechaHora& f) {
                                  date::day{static_cast<unsigned>(f.dia)}};
   return f.anio >= -32767 && f.anio <= 32767 && ymd.ok() && f.hora >= 0 && f.hora < 24 && f.minuto >= 0 &&
          f.minuto < 60 && f.segundo >= 0 && f.segundo < 60;
-}
-
-// The library looks for the version in files Debian does not ship; Debian's
-// tzdata states it on the first line of its tzdata.zi ("# version 2025b").
-std::string VersionDeTzdataZi() {
-  const char* carpeta = std::getenv("TZDIR");
-  std::ifstream zi(std::string(carpeta != nullptr && *carpeta != '\0' ? carpeta : "/usr/share/zoneinfo") +
-                   "/tzdata.zi");
-  std::string almohadilla, palabra, version;
-  if (zi >> almohadilla >> palabra >> version && almohadilla == "#" && palabra == "version") return version;
-  return {};
 }
 
 }  // namespace
@@ -109,32 +94,14 @@ base::FechaHora GregorianaProleptica(const base::FechaHora& f) {
   return r;
 }
 
-namespace {
-
-std::string LeerVersionTzdb() {
-  std::string version;
-  try {
-    version = date::get_tzdb().version;
-  } catch (const std::exception&) {
-    return {};
-  }
-  if (version.empty() || version == "unknown") {
-    const std::string deZi = VersionDeTzdataZi();
-    if (!deZi.empty()) return deZi;
-  }
-  return version;
-}
-
-}  // namespace
-
 std::string VersionTzdb() {
   // Read once: every chart of a search asks for it. A database that could
   // not be read is asked again next time.
-  static const std::string leida = LeerVersionTzdb();
-  return leida.empty() ? LeerVersionTzdb() : leida;
+  static const std::string leida = VersionZonasTzif();
+  return leida.empty() ? VersionZonasTzif() : leida;
 }
 
-bool ZonaExiste(std::string_view zonaIana) { return !zonaIana.empty() && BuscarZona(zonaIana) != nullptr; }
+bool ZonaExiste(std::string_view zonaIana) { return !zonaIana.empty() && BuscarZonaTzif(zonaIana) != nullptr; }
 
 OffsetHistorico OffsetEnZona(std::string_view zonaIana, const base::FechaHora& local) {
   OffsetHistorico r;
@@ -144,7 +111,7 @@ OffsetHistorico OffsetEnZona(std::string_view zonaIana, const base::FechaHora& l
     r.mensaje = "No se pudo leer la base de zonas horarias del sistema.";
     return r;
   }
-  const date::time_zone* zona = zonaIana.empty() ? nullptr : BuscarZona(zonaIana);
+  const std::shared_ptr<const ZonaTzif> zona = zonaIana.empty() ? nullptr : BuscarZonaTzif(zonaIana);
   if (zona == nullptr) {
     r.mensaje = "Zona horaria desconocida: \"" + r.zona + "\".";
     return r;
@@ -156,26 +123,20 @@ OffsetHistorico OffsetEnZona(std::string_view zonaIana, const base::FechaHora& l
   const auto dia = date::local_days{date::year{local.anio} / local.mes / local.dia};
   const date::local_seconds instante =
       dia + std::chrono::hours{local.hora} + std::chrono::minutes{local.minuto} + std::chrono::seconds{local.segundo};
-  try {
-    const date::local_info info = zona->get_info(instante);
-    r.tramos.push_back(TramoDe(*zona, info.first, date::year{local.anio}));
-    switch (info.result) {
-      case date::local_info::unique:
-        r.clase = ClaseHoraLocal::Unica;
-        break;
-      case date::local_info::ambiguous:
-        r.clase = ClaseHoraLocal::Ambigua;
-        r.tramos.push_back(TramoDe(*zona, info.second, date::year{local.anio}));
-        break;
-      case date::local_info::nonexistent:
-        r.clase = ClaseHoraLocal::Inexistente;
-        r.tramos.push_back(TramoDe(*zona, info.second, date::year{local.anio}));
-        break;
-    }
-  } catch (const std::exception& e) {
-    r.tramos.clear();
-    r.mensaje = std::string("La base de zonas horarias no pudo responder: ") + e.what();
-    return r;
+  const LecturaLocalTzif lectura = zona->LecturaLocal(instante.time_since_epoch().count());
+  r.tramos.push_back(TramoDe(*zona, lectura.primero, local.anio));
+  switch (lectura.clase) {
+    case LecturaLocalTzif::Clase::Unica:
+      r.clase = ClaseHoraLocal::Unica;
+      break;
+    case LecturaLocalTzif::Clase::Ambigua:
+      r.clase = ClaseHoraLocal::Ambigua;
+      r.tramos.push_back(TramoDe(*zona, lectura.segundo, local.anio));
+      break;
+    case LecturaLocalTzif::Clase::Inexistente:
+      r.clase = ClaseHoraLocal::Inexistente;
+      r.tramos.push_back(TramoDe(*zona, lectura.segundo, local.anio));
+      break;
   }
   r.ok = true;
   return r;

@@ -25,8 +25,14 @@ paquetes=(
   # historic time-zone offsets from the system tz database (date/tz over
   # tzdata) and the map picker's Leaflet, served from the program
   libhowardhinnant-date-dev tzdata libjs-leaflet
-  # the Pluto tables generator (tools/generar_pluton.py, run by hand)
+  # the Pluto tables generator (tools/generar_pluton.py, run by hand); the
+  # Linux/Windows comparison of make test-windows
   python3-numpy
+  # make test-windows: the MinGW-w64 cross compiler with POSIX threads, the
+  # Windows headers and libraries, and Wine (64-bit) to run the programs
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64
+  # GoogleTest's sources, built for Windows by make test-windows
+  googletest
   # looking at PDFs and windows in tests and by hand
   poppler-utils xvfb xauth
   # Qt's own Spanish texts for its stock buttons and dialogs

@@ -14,6 +14,7 @@
 
 #include "app/cli/comandos.h"
 #include "app/cli/error_cli.h"
+#include "app/cli/opcion_ruta.h"
 #include "app/cli/opciones_instante.h"
 #include "base/fecha_hora.h"
 #include "base/instante_iso.h"
@@ -47,7 +48,7 @@ const std::map<std::string, std::int32_t> kModos = {
 // Every option of every archivo subcommand; each subcommand registers the
 // ones it takes.
 struct OpcionesArchivo {
-  std::string archivo;
+  std::filesystem::path archivo;
   std::string nombre;
   std::string apellidos;
   std::string pais;
@@ -56,7 +57,7 @@ struct OpcionesArchivo {
   std::string modo;
   std::string texto;
   std::string nombreLugar;
-  std::string destino;
+  std::filesystem::path destino;
   std::int32_t id = 0;
   std::int32_t lugar = -1;
   std::int32_t sexo = 1;
@@ -81,7 +82,7 @@ void Exigir(const ResultadoDatos& r) {
   if (!r.ok) throw EntradaRechazada(r.mensaje);
 }
 
-LecturaDatos Leer(const std::string& archivo) {
+LecturaDatos Leer(const std::filesystem::path& archivo) {
   LecturaDatos lectura = LeerArchivoDatos(archivo);
   if (!lectura.ok) throw EntradaRechazada(lectura.mensaje);
   return lectura;
@@ -191,7 +192,7 @@ Json Id(std::int32_t id) { return {{"id", id}}; }
 
 Json Crear(const OpcionesArchivo& o) {
   Exigir(CrearArchivoDatos(o.archivo));
-  return {{"archivo", o.archivo}};
+  return {{"archivo", TextoRuta(o.archivo)}};
 }
 
 Json Paises(const OpcionesArchivo& o) {
@@ -504,10 +505,9 @@ Json BorrarPais(const OpcionesArchivo& o) {
 }
 
 Json Respaldo(const OpcionesArchivo& o) {
-  const std::filesystem::path archivo(o.archivo);
   const std::filesystem::path destino =
-      o.destino.empty() ? archivo.parent_path() / BackupFileName(archivo) : std::filesystem::path(o.destino);
-  const ResultadoCopia r = HacerRespaldo(archivo, destino);
+      o.destino.empty() ? o.archivo.parent_path() / BackupFileName(o.archivo) : o.destino;
+  const ResultadoCopia r = HacerRespaldo(o.archivo, destino);
   if (!r.ok) throw EntradaRechazada(r.mensaje);
   return {{"archivo", TextoRuta(r.archivo)}};
 }
@@ -530,7 +530,7 @@ Comando RegistrarArchivo(CLI::App& app) {
 
   auto orden = [&](const char* nombre, const char* descripcion, Accion accion) {
     auto* c = sub->add_subcommand(nombre, descripcion);
-    c->add_option("archivo", o->archivo, "Archivo de datos (.clm o .age)")->required();
+    AgregarOpcionRuta(*c, "archivo", o->archivo, "Archivo de datos (.clm o .age)")->required();
     acciones->emplace_back(c, accion);
     return c;
   };
@@ -624,8 +624,8 @@ Comando RegistrarArchivo(CLI::App& app) {
   id(orden("borrar-carta", "Borra una carta con sus sucesos", BorrarCarta), "Id de la carta");
   id(orden("borrar-lugar", "Borra un lugar que ninguna carta usa", BorrarLugar), "Id del lugar");
   id(orden("borrar-pais", "Borra un país sin lugares", BorrarPais), "Id del país");
-  orden("respaldo", "Copia el archivo de datos a un respaldo", Respaldo)
-      ->add_option("--destino", o->destino, "Archivo del respaldo (por defecto Respaldo_ddmmaaaa_...)");
+  AgregarOpcionRuta(*orden("respaldo", "Copia el archivo de datos a un respaldo", Respaldo), "--destino", o->destino,
+                    "Archivo del respaldo (por defecto Respaldo_ddmmaaaa_...)");
   orden("convertir", "Copia un archivo antiguo a uno .clm", Convertir);
 
   return {sub, [o, acciones]() -> Json {

@@ -11,6 +11,7 @@
 #include "app/cli/error_cli.h"
 #include "app/cli/json_carta.h"
 #include "app/cli/objetivo_cli.h"
+#include "app/cli/opcion_ruta.h"
 #include "chart/calculo_carta.h"
 #include "base/instante_iso.h"
 #include "chart/nombres.h"
@@ -115,7 +116,7 @@ Comando RegistrarDirecciones(CLI::App& app) {
   auto* lonT = sub->add_option("--lon-transito", o->longitudTransito, "Longitud del lugar del transito, OESTE positiva");
   latT->needs(lonT);
   lonT->needs(latT);
-  auto* archivo = sub->add_option("--archivo", e.archivo, "Archivo de datos (.clm)");
+  auto* archivo = AgregarOpcionRuta(*sub, "--archivo", e.archivo, "Archivo de datos (.clm)");
   auto* id = sub->add_option("--id", e.id, "Numero de la carta en el archivo de datos");
   sub->add_option("--objetivo-ut", o->objetivo, "Momento objetivo en tiempo universal, AAAA-MM-DDTHH:MM:SS[.fff]")
       ->required();

@@ -2,6 +2,7 @@
 // text the program copies to the clipboard. JSON by default; with --texto
 // the prompt itself, byte for byte (UTF-8, CR LF lines).
 
+#include <filesystem>
 #include <memory>
 
 #include "app/cli/comandos.h"
@@ -25,7 +26,7 @@ struct OpcionesPrompt {
 };
 
 // Given name and surname of the chart in the data file.
-std::string NombreDeArchivo(const std::string& archivo, std::int32_t id) {
+std::string NombreDeArchivo(const std::filesystem::path& archivo, std::int32_t id) {
   const database::LecturaDatos lectura = database::LeerArchivoDatos(archivo);
   if (!lectura.ok) throw EntradaRechazada(lectura.mensaje);
   database::TAgeLocationList lugares;

@@ -1,6 +1,7 @@
 #include "app/cli/entrada_carta.h"
 
 #include "app/cli/error_cli.h"
+#include "app/cli/opcion_ruta.h"
 #include "chart/carta_de_instante.h"
 #include "chart/tipos_vector.h"
 #include "chart/tolerancias.h"
@@ -15,7 +16,7 @@ OpcionesEntradaCarta::Registradas OpcionesEntradaCarta::Registrar(CLI::App& sub,
   instante.Registrar(sub, true, false);
   auto* lat = sub.add_option("--lat", latitud, "Latitud en grados, norte positiva");
   auto* lon = sub.add_option("--lon", longitud, "Longitud en grados, OESTE positiva");
-  auto* opcionArchivo = sub.add_option("--archivo", archivo, "Archivo de datos (.clm)");
+  auto* opcionArchivo = AgregarOpcionRuta(sub, "--archivo", archivo, "Archivo de datos (.clm)");
   auto* opcionId = sub.add_option("--id", id, "Número de la carta en el archivo de datos");
   auto* local = sub.get_option("--local");
   auto* zona = sub.get_option("--zona");

@@ -4,6 +4,7 @@
 // with --zona and/or the place's IANA zone --zona-iana) and a place (--lat,
 // --lon).
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct OpcionesEntradaCarta {
   OpcionesInstante instante;
   std::optional<double> latitud;
   std::optional<double> longitud;
-  std::string archivo;
+  std::filesystem::path archivo;
   std::optional<int> id;
   std::string zonaIana;
 

@@ -12,6 +12,7 @@
 #include "app/cli/numeros_finitos.h"
 #include "app/cli/salida_cli.h"
 #include "engine/efemerides_instaladas.h"
+#include "platform/linea_ordenes_utf8.h"
 
 namespace {
 
@@ -47,8 +48,13 @@ void AgruparOrdenes(CLI::App& app) {
 
 int main(int argc, char** argv) {
   using namespace caelumetra::cli;
+  // Names, places and paths arrive and leave as UTF-8 on every system.
+  caelumetra::platform::ArgumentosUtf8 argumentos(argc, argv);
+  caelumetra::platform::ConsolaEnUtf8();
   CLI::App app{"Caelumetra: cálculos del núcleo desde la línea de órdenes", "caelumetra-cli"};
   TraducirAyuda(app);
+  // Only "-x" and "--xx" are options: "/datos/x.clm" is a path on Windows too.
+  app.allow_windows_style_options(false);
   app.require_subcommand(1);
   bool texto = false;
   bool json = false;
@@ -81,7 +87,7 @@ int main(int argc, char** argv) {
   LeerNumerosEnDecimal(app);
 
   try {
-    app.parse(argc, argv);
+    app.parse(argumentos.Cantidad(), argumentos.Valores());
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {

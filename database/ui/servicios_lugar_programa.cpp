@@ -4,7 +4,11 @@
 #include <QDate>
 
 #include "database/ui/dialogo_geonames.h"
+#ifdef CAELUMETRA_CON_MAPA
 #include "database/ui/selector_mapa.h"
+#else
+#include "database/ui/mapa_no_disponible.h"
+#endif
 #include "database/ui/servicios_lugar_atlas.h"
 #include "database/ui/validacion_zona.h"
 #include "platform/http/cliente_http_qt.h"
@@ -22,7 +26,11 @@ ServiciosLugar Crear() {
   ServiciosLugar s;
   s.BuscarEnAtlas = BuscarLugaresEnAtlas;
   s.OffsetEnFecha = OffsetDeZonaEnFecha;
+#ifdef CAELUMETRA_CON_MAPA
   s.ElegirEnMapa = ElegirPuntoEnMapa;
+#else
+  s.ElegirEnMapa = AvisarMapaNoDisponible;
+#endif
   s.ValidarZonaEnLinea = [](double lat, double lon, const base::FechaHora& local) {
     platform::http::ClienteHttpQt cliente(OpcionesZonaEnLinea());
     return ValidarZona(cliente, ServiciosZonaEnLinea{}, [] { return EnsureGeoNamesUser(QApplication::activeWindow()); },

@@ -67,8 +67,9 @@ rechaza(1 "fuera del rango permitido" archivo crear-carta ${CARPETA}/datos.clm -
 # An empty option is a bad instant, not a missing one (CMake drops empty
 # arguments, so a shell passes it).
 if(UNIX)
+  list(JOIN CLI "\" \"" programa)  # the emulator, when there is one, then the program
   foreach(orden "tiempo --ut ''" "posiciones --ut ''" "carta --ut '' --lat 0 --lon 0")
-    execute_process(COMMAND sh -c "\"${CLI}\" ${orden}" OUTPUT_VARIABLE texto ERROR_VARIABLE error
+    execute_process(COMMAND sh -c "\"${programa}\" ${orden}" OUTPUT_VARIABLE texto ERROR_VARIABLE error
                     RESULT_VARIABLE codigo)
     if(NOT codigo EQUAL 1 OR NOT texto STREQUAL "" OR NOT error MATCHES "Instante no válido")
       message(FATAL_ERROR "${orden}: ${codigo} '${texto}' '${error}'")

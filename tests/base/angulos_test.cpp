@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,10 @@ TEST(Angulos, SignosYGrados) {
 }
 
 TEST(Angulos, AtanCuadrante) {
-  EXPECT_NEAR(double(AtanCuadrante(1, 1)), M_PI / 4, 1e-15);
-  EXPECT_NEAR(double(AtanCuadrante(1, -1)), 2 * M_PI - M_PI / 4, 1e-15);
-  EXPECT_NEAR(double(AtanCuadrante(-1, 1)), 3 * M_PI / 4, 1e-15);
-  EXPECT_NEAR(double(AtanCuadrante(-1, -1)), 5 * M_PI / 4, 1e-15);
+  EXPECT_NEAR(double(AtanCuadrante(1, 1)), std::numbers::pi / 4, 1e-15);
+  EXPECT_NEAR(double(AtanCuadrante(1, -1)), 2 * std::numbers::pi - std::numbers::pi / 4, 1e-15);
+  EXPECT_NEAR(double(AtanCuadrante(-1, 1)), 3 * std::numbers::pi / 4, 1e-15);
+  EXPECT_NEAR(double(AtanCuadrante(-1, -1)), 5 * std::numbers::pi / 4, 1e-15);
   EXPECT_EQ(AtanCuadrante(1, 0), 2 * kPi);  // y <= 0 with x > 0 adds a full turn
   EXPECT_EQ(AtanCuadrante(0, 0), 0);
   EXPECT_EQ(AtanCuadrante(0, 2), kPi / 2);

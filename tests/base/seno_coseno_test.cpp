@@ -1,31 +1,26 @@
-// The engine's own extended-precision sine and cosine against the C
-// library's long double functions, around every quadrant boundary and for
-// arguments as large as a planet's unreduced longitude in degrees.
+// The engine's own extended-precision sine and cosine against values
+// computed once with 60 digits (tools/generar_tabla_seno_coseno.py), around
+// every quadrant boundary and for arguments as large as a planet's
+// unreduced longitude in degrees. The platform's own long double functions
+// are no reference: MinGW's are less exact than these.
 
 #include <cmath>
-#include <random>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/seno_coseno.h"
+#include "tests/base/tabla_seno_coseno.h"
 
 namespace caelumetra::base {
 namespace {
 
-TEST(SenoCoseno, ComoLaBibliotecaEnPrecisionExtendida) {
-  std::vector<Extended> argumentos;
-  for (int k = -8; k <= 8; ++k) {
-    for (const Extended d : {-1e-12L, 0.0L, 1e-12L, 0.3L}) argumentos.push_back(k * kPi / 4 + d);
-  }
-  std::mt19937_64 azar(29);
-  std::uniform_real_distribution<double> reparto(-2e5, 2e5);
-  for (int i = 0; i < 20000; ++i) argumentos.push_back(reparto(azar) + reparto(azar) * 1e-6);
-  for (const Extended x : argumentos) {
+TEST(SenoCoseno, ComoLosValoresExactosEnPrecisionExtendida) {
+  for (const prueba::ValorSenoCoseno& v : prueba::kTablaSenoCoseno) {
+    const Extended x = v.x;
     const SenoCosenoExt sc = SenoCosenoExtendido(x);
     // A few units in the last place of the 64-bit mantissa.
-    ASSERT_NEAR(double(sc.seno - std::sin(x)), 0, 2e-18) << double(x);
-    ASSERT_NEAR(double(sc.coseno - std::cos(x)), 0, 2e-18) << double(x);
+    ASSERT_NEAR(double(sc.seno - v.seno), 0, 2e-18) << double(x);
+    ASSERT_NEAR(double(sc.coseno - v.coseno), 0, 2e-18) << double(x);
     ASSERT_EQ(SenoExtendido(x), sc.seno) << double(x);
   }
   // Outside the range of its reduction the library's functions answer.

@@ -1,6 +1,7 @@
 #include "chart/casas.h"
 
 #include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 constexpr Extended kEps = 23.4392911L;
 
 double Rad(Extended g) { return static_cast<double>(g * kGradosARadianes); }
-double Grad(double r) { return static_cast<double>(base::NormalizaAngulo(r * 180.0 / M_PI)); }
+double Grad(double r) { return static_cast<double>(base::NormalizaAngulo(r * 180.0 / std::numbers::pi)); }
 
 // Distance on the circle, signed, in degrees.
 double Dif(double a, double b) { return std::remainder(a - b, 360.0); }
@@ -112,7 +113,7 @@ TEST(Casas, CadaCuspideSaleAlEsteBajoSuPolo) {
       for (const auto& [salto, k] : {std::pair{30.0, 1.0 / 3}, {60.0, 2.0 / 3}, {90.0, 1.0}, {120.0, 2.0 / 3},
                                      {150.0, 1.0 / 3}}) {
         const double r = armc + salto;
-        const double polo = std::atan(k * std::tan(Rad(latitud))) * 180 / M_PI;
+        const double polo = std::atan(k * std::tan(Rad(latitud))) * 180 / std::numbers::pi;
         const double cuspide = static_cast<double>(GradoDeAscensionOblicua(r, k * std::tan(Rad(latitud)), kEps));
         const AnteElHorizonte h = Situar(cuspide, polo, r - 90);
         EXPECT_NEAR(h.senoAltura, 0, 1e-12) << latitud << " " << armc << " " << salto;
@@ -139,8 +140,8 @@ TEST(Casas, CadaCuspideSaleAlEsteBajoSuPolo) {
 }
 
 TEST(Speculum, ArcoSenoReflejado) {
-  EXPECT_NEAR(double(ArcoSenoReflejado(1.2L)), std::asin(0.8) * 180 / M_PI, 1e-12);
-  EXPECT_NEAR(double(ArcoSenoReflejado(-1.2L)), -std::asin(0.8) * 180 / M_PI, 1e-12);
+  EXPECT_NEAR(double(ArcoSenoReflejado(1.2L)), std::asin(0.8) * 180 / std::numbers::pi, 1e-12);
+  EXPECT_NEAR(double(ArcoSenoReflejado(-1.2L)), -std::asin(0.8) * 180 / std::numbers::pi, 1e-12);
   EXPECT_NEAR(double(ArcoSenoReflejado(1.0L)), 90, 1e-12);
   EXPECT_NEAR(double(ArcoSenoReflejado(0.5L)), 30, 1e-12);
 }

@@ -5,6 +5,7 @@
 #include "chart/speculum.h"
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 namespace caelumetra::chart {
 namespace {
 
-double Rad(double g) { return g * M_PI / 180; }
+double Rad(double g) { return g * std::numbers::pi / 180; }
 
 TCartaData Calculada(const base::InstanteCivil& ut, double latitud, double longitudOeste) {
   const auto entrada = CartaDeInstante(ut, 0, latitud, longitudOeste);
@@ -36,7 +37,7 @@ EnElCielo Situar(const RecPlaneta& p, double armc, double latitud) {
   const double delta = Rad(double(p.Declinacion)), phi = Rad(latitud);
   const double altura =
       std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(Rad(horario)));
-  return {altura * 180 / M_PI, horario, std::fabs(std::tan(phi) * std::tan(delta)) >= 1};
+  return {altura * 180 / std::numbers::pi, horario, std::fabs(std::tan(phi) * std::tan(delta)) >= 1};
 }
 
 // Quadrant 1 above the horizon in the east (from the MC to the Ascendant),

@@ -10,6 +10,8 @@ file(MAKE_DIRECTORY ${CARPETA})
 # to the variable `salida`.
 function(cli salida)
   execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
+  # Windows ends the lines of text output with CR LF.
+  string(REPLACE "\r\n" "\n" texto "${texto}")
   if(NOT codigo EQUAL 0)
     message(FATAL_ERROR "caelumetra-cli ${ARGN} -> ${codigo}: ${error}")
   endif()

@@ -3,11 +3,11 @@
 // boundary look-up got wrong have GeoNames' zone. Also the order the search
 // relies on: names sorted by their folded form, cities by population.
 
-#include <date/tz.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <set>
@@ -17,11 +17,12 @@
 
 #include "database/atlas_mundial.h"
 #include "database/plegado_nombres.h"
+#include "database/regla_tz_posix.h"
+#include "database/zona_tzif.h"
 
 namespace caelumetra::database {
 namespace {
 
-const std::string kZoneinfo = "/usr/share/zoneinfo/";
 
 std::vector<std::string> Campos(const std::string& linea) {
   std::vector<std::string> campos;
@@ -72,7 +73,7 @@ const Tabla& TablaCometida() {
 // The zones zone1970.tab lists for each country.
 std::map<std::string, std::set<std::string>> ZonasDe1970() {
   std::map<std::string, std::set<std::string>> porPais;
-  std::ifstream entrada(kZoneinfo + "zone1970.tab");
+  std::ifstream entrada(CarpetaZonasTzif() / "zone1970.tab");
   EXPECT_TRUE(entrada);
   for (std::string linea; std::getline(entrada, linea);) {
     if (linea.empty() || linea[0] == '#') continue;
@@ -86,7 +87,7 @@ std::map<std::string, std::set<std::string>> ZonasDe1970() {
 // The links of the compiled database ("L target alias"), alias -> target.
 std::map<std::string, std::string> Enlaces() {
   std::map<std::string, std::string> enlaces;
-  std::ifstream entrada(kZoneinfo + "tzdata.zi");
+  std::ifstream entrada(CarpetaZonasTzif() / "tzdata.zi");
   for (std::string linea; std::getline(entrada, linea);) {
     std::stringstream campos(linea);
     std::string l, destino, alias;
@@ -100,15 +101,15 @@ std::map<std::string, std::string> Enlaces() {
 // the older history of such zones kept, so there they are zones of their
 // own, not links.
 bool MismaHoraDesde1970(const std::string& a, const std::string& b) {
-  using namespace std::chrono;
-  const date::time_zone* za = date::locate_zone(a);
-  const date::time_zone* zb = date::locate_zone(b);
-  const date::sys_seconds fin = date::sys_days{date::year{2100} / 1 / 1};
-  for (date::sys_seconds t = date::sys_days{date::year{1970} / 1 / 1}; t < fin;) {
-    const date::sys_info ia = za->get_info(t);
-    const date::sys_info ib = zb->get_info(t);
-    if (ia.offset != ib.offset) return false;
-    t = std::min(ia.end, ib.end);
+  const auto za = BuscarZonaTzif(a);
+  const auto zb = BuscarZonaTzif(b);
+  if (za == nullptr || zb == nullptr) return false;
+  const std::int64_t fin = DiasDesde1970(2100, 1, 1) * 86400;
+  for (std::int64_t t = 0; t < fin;) {
+    const PeriodoTzif pa = za->PeriodoEn(t);
+    const PeriodoTzif pb = zb->PeriodoEn(t);
+    if (pa.offsetSegundos != pb.offsetSegundos) return false;
+    t = std::min(pa.hasta, pb.hasta);
   }
   return true;
 }
@@ -157,9 +158,10 @@ TEST(AtlasTabla, CiudadesCercaDeUnLimiteDeZona) {
     ASSERT_EQ(r.size(), 1u) << c.nombre;
     EXPECT_EQ(PlegarNombre(r[0].nombre), PlegarNombre(c.nombre));
     EXPECT_EQ(r[0].zona, c.zona) << c.nombre;
-    const date::sys_info info =
-        date::locate_zone(r[0].zona)->get_info(date::sys_days{date::year{2024} / 6 / 1} + std::chrono::hours{12});
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::minutes>(info.offset).count(), c.minutosEste) << c.nombre;
+    const auto zona = BuscarZonaTzif(r[0].zona);
+    ASSERT_NE(zona, nullptr) << r[0].zona;
+    EXPECT_EQ(zona->PeriodoEn(DiasDesde1970(2024, 6, 1) * 86400 + 12 * 3600).offsetSegundos, c.minutosEste * 60)
+        << c.nombre;
   }
 }
 

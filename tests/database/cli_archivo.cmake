@@ -56,21 +56,24 @@ endif()
 
 # A file name that is not UTF-8 (the byte E9 of "é" in Latin-1): the file is
 # made and the reply shows the byte as U+FFFD; a second try says it exists.
-string(ASCII 233 e_latin1)
-set(N "${CARPETA}/nuevo${e_latin1}.clm")
-cli(r archivo crear "${N}")
-if(NOT EXISTS "${N}")
-  message(FATAL_ERROR "no se creo el archivo de nombre no UTF-8")
+# Windows names files in UTF-16: there no file name can hold such a byte.
+if(NOT CLI_WINDOWS)
+  string(ASCII 233 e_latin1)
+  set(N "${CARPETA}/nuevo${e_latin1}.clm")
+  cli(r archivo crear "${N}")
+  if(NOT EXISTS "${N}")
+    message(FATAL_ERROR "no se creo el archivo de nombre no UTF-8")
+  endif()
+  string(JSON nombre GET "${r}" archivo)
+  string(FIND "${nombre}" "nuevo\uFFFD.clm" sustituido)
+  string(FIND "${nombre}" "nuevo�.clm" sustituidoLiteral)
+  if(sustituido EQUAL -1 AND sustituidoLiteral EQUAL -1)
+    message(FATAL_ERROR "la respuesta no sustituye el byte: ${r}")
+  endif()
+  falla(1 archivo crear "${N}")
+  cli(r archivo crear-pais "${N}" --nombre Chile)
+  cli(r archivo respaldo "${N}" --destino "${CARPETA}/copia${e_latin1}.clm")
 endif()
-string(JSON nombre GET "${r}" archivo)
-string(FIND "${nombre}" "nuevo\uFFFD.clm" sustituido)
-string(FIND "${nombre}" "nuevo�.clm" sustituidoLiteral)
-if(sustituido EQUAL -1 AND sustituidoLiteral EQUAL -1)
-  message(FATAL_ERROR "la respuesta no sustituye el byte: ${r}")
-endif()
-falla(1 archivo crear "${N}")
-cli(r archivo crear-pais "${N}" --nombre Chile)
-cli(r archivo respaldo "${N}" --destino "${CARPETA}/copia${e_latin1}.clm")
 
 # Numbers no chart can use: the chart is listed with the reason naming its
 # line, the others as usual, and reading it alone is refused.

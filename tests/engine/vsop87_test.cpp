@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/seno_coseno.h"
 #include "engine/cache_series.h"
 #include "engine/suma_rapida.h"
 #include "engine/vsop87.h"
@@ -76,6 +77,10 @@ TEST(VSOP87, SeriesEnGradosNormalizadas) {
   EXPECT_NEAR(double(v.R), 0.724603, 2e-6);
 }
 
+// The double-precision sine and cosine of the fast sums against the
+// extended-precision ones of base (a different reduction and series, held
+// to a table of 60-digit values by its own test). Not the platform's
+// long double functions: MinGW's are off by 2e-15 at a million radians.
 TEST(VSOP87, SenoCosenoRapido) {
   std::mt19937_64 azar(7);
   std::uniform_real_distribution<double> reparto(-1.5e6, 1.5e6);
@@ -83,8 +88,9 @@ TEST(VSOP87, SenoCosenoRapido) {
     const double x = i < 8 ? i * kPi / 4 : reparto(azar);
     double s, c;
     SenoCoseno(x, s, c);
-    ASSERT_NEAR(s, double(std::sin(static_cast<Extended>(x))), 1e-15) << x;
-    ASSERT_NEAR(c, double(std::cos(static_cast<Extended>(x))), 1e-15) << x;
+    const base::SenoCosenoExt referencia = base::SenoCosenoExtendido(x);
+    ASSERT_NEAR(s, double(referencia.seno), 1e-15) << x;
+    ASSERT_NEAR(c, double(referencia.coseno), 1e-15) << x;
   }
 }
 

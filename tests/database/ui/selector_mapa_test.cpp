@@ -4,6 +4,8 @@
 // of the test on 127.0.0.1), a message from another origin ignored,
 // navigation away refused and links sent to the system browser.
 
+// Only in a build with the map picker (CAELUMETRA_MAPA).
+#ifdef CAELUMETRA_CON_MAPA
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -175,3 +177,5 @@ TEST(TextoCoordenadasMapa, GradosMinutosSegundosYMilesimas) {
 
 }  // namespace
 }  // namespace caelumetra::database::ui
+
+#endif  // CAELUMETRA_CON_MAPA
