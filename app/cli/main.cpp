@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
       RegistrarPrompt(app),
       RegistrarZona(app),
       RegistrarAtlas(app),
+      RegistrarRectificar(app),
 #ifdef CAELUMETRA_CLI_RUEDA
       RegistrarRueda(app),
 #endif

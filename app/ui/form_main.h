@@ -35,6 +35,8 @@ namespace caelumetra::app::ui {
 class ControladorEntrada;
 class ControladorInformes;
 class TAsistenteZKMainGlue;
+class TRectificacionDPMainGlue;
+class TRectificacionMainGlue;
 class TSinergiaGlue;
 class TCartasCrud;
 class TWheelViewGlue;
@@ -83,6 +85,8 @@ class TFormMain : public QMainWindow {
   TWheelViewGlue* Rueda() const { return rueda_; }
   timing::ui::ListadoProgresiones* Progresiones() const;
   TAsistenteZKMainGlue* Asistente() const { return asistente_; }
+  TRectificacionDPMainGlue* RectificacionDP() const { return rectificacionDP_; }
+  TRectificacionMainGlue* RectificacionTopo() const { return rectificacionTopo_; }
   TSinergiaGlue* Sinergia() const { return sinergia_; }
   reports::ui::CuadernoInformes* Informes() const;
   const chart::RecTolerancias& Tolerancias() const { return sesion_.Tolerancias(); }
@@ -145,6 +149,8 @@ class TFormMain : public QMainWindow {
   std::map<QString, QToolButton*> botones_;
   std::vector<QAction*> accionesExterna_;
   TAsistenteZKMainGlue* asistente_ = nullptr;
+  TRectificacionDPMainGlue* rectificacionDP_ = nullptr;
+  TRectificacionMainGlue* rectificacionTopo_ = nullptr;
   TSinergiaGlue* sinergia_ = nullptr;
 };
 

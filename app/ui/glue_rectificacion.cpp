@@ -1,0 +1,104 @@
+#include "app/ui/glue_rectificacion.h"
+
+#include <QWidget>
+#include <filesystem>
+
+#include "app/sesion.h"
+#include "database/cartas.h"
+#include "database/lugares.h"
+#include "platform/ui/dialogos.h"
+#include "rectification/sesion_dp.h"
+#include "rectification/ui/form_rectificacion_dp.h"
+#include "rectification/ui/form_rectificacion_topo.h"
+
+namespace caelumetra::app::ui {
+namespace {
+
+const QString kSinCarta = "Seleccione una carta (doble clic en la lista) antes de rectificar.";
+
+void Aviso(QWidget* ventana, const QString& titulo, const QString& texto) {
+  platform::ui::DialogosActuales().Aviso(ventana, titulo, texto);
+}
+
+// The active chart as stored (with its events) and the file's places.
+bool LeerPersona(const TSesion& sesion, database::TPersona& persona, database::TAgeLocationList& lugares,
+                 std::string& mensaje) {
+  const database::ResultadoDatos l = database::LoadPlaces(sesion.ArchivoDatos(), lugares);
+  if (!l) {
+    mensaje = l.mensaje;
+    return false;
+  }
+  const database::ResultadoDatos r =
+      database::ReadChart(sesion.ArchivoDatos(), sesion.Activa().Carta().Id, lugares, persona);
+  mensaje = r.mensaje;
+  return r.ok;
+}
+
+}  // namespace
+
+TRectificacionDPMainGlue::TRectificacionDPMainGlue(QWidget* ventana, const TSesion& sesion)
+    : QObject(ventana), ventana_(ventana), sesion_(sesion) {}
+
+TRectificacionDPMainGlue::~TRectificacionDPMainGlue() { delete formulario_; }
+
+void TRectificacionDPMainGlue::Abrir() {
+  const QString titulo = "Rectificacion asistida (DP)";
+  if (formulario_ != nullptr && formulario_->isVisible()) {
+    formulario_->setWindowState(formulario_->windowState() & ~Qt::WindowMinimized);
+    formulario_->raise();
+    formulario_->activateWindow();
+    return;
+  }
+  const CartaActiva& activa = sesion_.Activa();
+  if (!activa.Cargada()) {
+    Aviso(ventana_, titulo, kSinCarta);
+    return;
+  }
+  if (!activa.Calculada() || activa.Natal().Planetas.size() <= 12) {
+    Aviso(ventana_, titulo, "La carta activa no tiene planetas calculados.");
+    return;
+  }
+  database::TPersona persona;
+  database::TAgeLocationList lugares;
+  std::string mensaje;
+  if (!LeerPersona(sesion_, persona, lugares, mensaje)) {
+    Aviso(ventana_, titulo, QString::fromStdString(mensaje));
+    return;
+  }
+  rectification::TRectifDPSesion sesion =
+      rectification::NuevaSesionDP(activa.Carta().Nombre, activa.Carta().Apellidos, activa.Natal(), persona.Sucesos);
+  delete formulario_;
+  formulario_ = new rectification::ui::TFormRectificacionDP(std::move(sesion), activa.Calculo().Opciones.Latitud,
+                                                            ventana_);
+  formulario_->show();
+  formulario_->raise();
+  formulario_->activateWindow();
+}
+
+TRectificacionMainGlue::TRectificacionMainGlue(QWidget* ventana, const TSesion& sesion)
+    : QObject(ventana), ventana_(ventana), sesion_(sesion) {}
+
+void TRectificacionMainGlue::Abrir() {
+  const QString titulo = "Rectificacion Topocentrica";
+  const CartaActiva& activa = sesion_.Activa();
+  if (!activa.Cargada()) {
+    Aviso(ventana_, titulo, kSinCarta);
+    return;
+  }
+  std::error_code ec;
+  if (sesion_.ArchivoDatos().empty() || !std::filesystem::is_regular_file(sesion_.ArchivoDatos(), ec)) {
+    Aviso(ventana_, titulo, "No hay archivo de datos cargado.");
+    return;
+  }
+  database::TPersona persona;
+  database::TAgeLocationList lugares;
+  std::string mensaje;
+  if (!LeerPersona(sesion_, persona, lugares, mensaje)) {
+    Aviso(ventana_, titulo, QString::fromStdString(mensaje));
+    return;
+  }
+  rectification::ui::TFormRectificacion dialogo(activa.Natal(), persona, std::move(lugares), ventana_);
+  dialogo.exec();
+}
+
+}  // namespace caelumetra::app::ui
