@@ -204,6 +204,11 @@ void TFormRectificacionDP::GuardarVersion() {
 
 void TFormRectificacionDP::RecuperarVersion() {
   platform::ui::Dialogos& d = platform::ui::DialogosActuales();
+  if (tareaSignificancia_->Ocupada() || tareaBarrido_->Ocupada()) {
+    // Their results belong to the session that is open now.
+    Aviso("Espere a que termine la busqueda en curso, o detengala, antes de recuperar otra version.");
+    return;
+  }
   if (sesion_.Ruta.empty()) {
     platform::ui::PeticionArchivo p;
     p.titulo = "Abrir sesion de rectificacion";
