@@ -1,5 +1,6 @@
 #include "rectification/candidatos_dp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -28,6 +29,17 @@ Extended Separacion(Extended dirigido, Extended natal) {
   return base::NormalizaAngulo(dirigido - natal);
 }
 
+// Every aspect angle is a multiple of 15°, and so is its distance from the
+// other side (−A): a separation farther than the orb from every multiple of
+// 15° is within no aspect's orb. Most combinations are, so the sweeps look
+// at each separation once instead of once per aspect.
+// (In double: the slack given to the orb is far above its rounding.)
+bool CercaDeUnAspecto(Extended separacion, Extended orbeGrados) {
+  const double q = static_cast<double>(separacion) / 15;
+  const double f = q - std::floor(q);
+  return std::min(f, 1 - f) * 15 <= static_cast<double>(orbeGrados);
+}
+
 // One combination of a directed and a natal point, with its separation
 // (directed minus natal, [0,360)) in both trial charts.
 struct Combinacion {
@@ -39,21 +51,23 @@ struct Combinacion {
   Extended s2;
 };
 
-// The combinations of one direction sense, in the order candidates are
-// listed: cusp to body, body to cusp, body to another body.
+// The combinations of one direction sense that may be within an orb of
+// `orbeMaximo` degrees, in the order candidates are listed: cusp to body,
+// body to cusp, body to another body.
 std::vector<Combinacion> Combinaciones(const PuntosDirigidosDP& p0, const PuntosDirigidosDP& p2, bool conversa,
-                                       const FiltroExtremosDP& filtro) {
+                                       const FiltroExtremosDP& filtro, Extended orbeMaximo) {
   const FilaPuntosDP& cuspides0 = conversa ? p0.cuspidesConversas : p0.cuspidesDirectas;
   const FilaPuntosDP& cuerpos0 = conversa ? p0.cuerposConversos : p0.cuerposDirectos;
   const FilaPuntosDP& cuspides2 = conversa ? p2.cuspidesConversas : p2.cuspidesDirectas;
   const FilaPuntosDP& cuerpos2 = conversa ? p2.cuerposConversos : p2.cuerposDirectos;
   const auto conPosicion = [&](int i) { return p0.cuerpoConPosicion[i] && p2.cuerpoConPosicion[i]; };
   std::vector<Combinacion> r;
-  r.reserve(12 * 12 * 3);
   const auto anadir = [&](bool sigCuerpo, int i, Extended dir0, Extended dir2, bool promCuerpo, int j, Extended nat0,
                           Extended nat2) {
+    const Extended s0 = Separacion(dir0, nat0);
+    if (!CercaDeUnAspecto(s0, orbeMaximo)) return;
     if (filtro && !filtro(sigCuerpo, i, promCuerpo, j)) return;
-    r.push_back({sigCuerpo, i, promCuerpo, j, Separacion(dir0, nat0), Separacion(dir2, nat2)});
+    r.push_back({sigCuerpo, i, promCuerpo, j, s0, Separacion(dir2, nat2)});
   };
   for (int i = 1; i <= 12; ++i) {
     for (int j = 1; j <= 12; ++j) {
@@ -111,8 +125,14 @@ TCandidatoArray GenerarCandidatos(const PuntosDirigidosDP& p0, const PuntosDirig
   // The ARMC moves about 30' in the two minutes; folded, a pass through
   // 360° between the charts keeps that step instead of −359.5°.
   const Extended pasoARMC = base::PlegarGrados(p2.ARMC - p0.ARMC);
-  const std::vector<Combinacion> sentidos[2] = {Combinaciones(p0, p2, false, o.filtro),
-                                                Combinaciones(p0, p2, true, o.filtro)};
+  // The widest orb any checked code has, in degrees, with room to spare.
+  Extended orbeMaximo = 0;
+  for (const int codigo : o.aspectos) {
+    orbeMaximo = std::max(orbeMaximo, o.orbeLimite > 0 ? o.orbeLimite : OrbeDefectoDP(codigo));
+  }
+  orbeMaximo = orbeMaximo / 60 + 1e-6L;
+  const std::vector<Combinacion> sentidos[2] = {Combinaciones(p0, p2, false, o.filtro, orbeMaximo),
+                                                Combinaciones(p0, p2, true, o.filtro, orbeMaximo)};
   for (const int codigo : o.aspectos) {
     const Extended angulo = AnguloAspectoDP(codigo);
     for (int conversa = 0; conversa < 2; ++conversa) {

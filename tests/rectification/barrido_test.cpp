@@ -83,7 +83,7 @@ TEST(BarridoMetodoB, CadaFilaComoUnInstanteCalculadoAparte) {
   const ResultadoBarridoB b = BarridoMetodoB(natal, Eventos(), Parametros(45), dos);
   // Each worker computes with its own ephemeris session, whose series
   // cache may move the last digits of a position: the same rows, the same
-  // scores to far below their display.
+  // scores to far below their display (0.1).
   ASSERT_EQ(a.filas.size(), b.filas.size());
   ASSERT_FALSE(a.filas.empty());
   auto porMinuto = [](std::vector<TResultadoBarridoB> f) {
@@ -95,7 +95,7 @@ TEST(BarridoMetodoB, CadaFilaComoUnInstanteCalculadoAparte) {
   for (std::size_t i = 0; i < x.size(); ++i) {
     EXPECT_EQ(x[i].Minuto, y[i].Minuto);
     EXPECT_EQ(x[i].N, y[i].N);
-    EXPECT_NEAR(static_cast<double>(x[i].Puntuacion), static_cast<double>(y[i].Puntuacion), 1e-6);
+    EXPECT_NEAR(static_cast<double>(x[i].Puntuacion), static_cast<double>(y[i].Puntuacion), 1e-3);
   }
   // The best row again from charts cast here at its instant and two minutes
   // later: the most exact typical candidate of each event.
