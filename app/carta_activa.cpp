@@ -14,8 +14,6 @@
 namespace caelumetra::app {
 namespace {
 
-constexpr const char* kPersonaIlegible = "No se pudo leer la persona en el archivo de datos.";
-
 bool MismoMomento(const MomentoTransito& a, const MomentoTransito& b) {
   return std::fabs(a.tiempoUniversal - b.tiempoUniversal) < 1e-9 && a.latitud == b.latitud &&
          a.longitud == b.longitud;
@@ -42,7 +40,7 @@ ResultadoCartaActiva CartaActiva::Cargar(const database::LineasDatos& lineas, st
   database::TAgeLocationList lugares;
   database::CargarLugares(lineas, lugares);
   database::TPersona persona;
-  if (!database::LeerPersona(lineas, id, lugares, persona)) return {false, kPersonaIlegible};
+  if (const auto leida = database::LeerPersona(lineas, id, lugares, persona); !leida) return {false, leida.mensaje};
   CartaActiva anterior = *this;
   carta_ = database::CartaDePersona(id, persona);
   cargada_ = true;
@@ -60,7 +58,9 @@ ResultadoCartaActiva CartaActiva::Calcular(const std::filesystem::path& archivo)
   database::TAgeLocationList lugares;
   database::CargarLugares(lectura.lineas, lugares);
   database::TPersona persona;
-  if (!database::LeerPersona(lectura.lineas, carta_.Id, lugares, persona)) return {false, kPersonaIlegible};
+  if (const auto leida = database::LeerPersona(lectura.lineas, carta_.Id, lugares, persona); !leida) {
+    return {false, leida.mensaje};
+  }
   return CalcularNatal(persona, lugares);
 }
 

@@ -39,6 +39,13 @@ std::string_view Desescapar(std::string_view linea) {
   return (!linea.empty() && linea.front() == kEscape && EsMarcadorEscapable(linea)) ? linea.substr(1) : linea;
 }
 
+// A first line that reading would trim (blank, or blanks in front), behind
+// any number of backslashes (none included).
+bool EsPrimeraLineaEscapable(std::string_view linea) {
+  while (!linea.empty() && linea.front() == kEscape) linea.remove_prefix(1);
+  return linea.empty() || static_cast<unsigned char>(linea.front()) <= ' ';
+}
+
 std::int32_t OrdenDeTexto(std::string_view texto) {
   texto = RecortarTexto(texto);
   if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
@@ -48,13 +55,18 @@ std::int32_t OrdenDeTexto(std::string_view texto) {
   return valor;
 }
 
+// The block's lines joined and trimmed; a first line written with a
+// backslash in front to survive the trimming gets it back as it was.
 std::string UnirLineas(const std::vector<std::string_view>& lineas) {
   std::string texto;
   for (std::size_t i = 0; i < lineas.size(); ++i) {
     if (i > 0) texto += "\r\n";
     texto += lineas[i];
   }
-  return std::string(RecortarTexto(texto));
+  std::string recortado(RecortarTexto(texto));
+  const std::string_view primera = std::string_view(recortado).substr(0, recortado.find_first_of("\r\n"));
+  if (!primera.empty() && primera.front() == kEscape && EsPrimeraLineaEscapable(primera)) recortado.erase(0, 1);
+  return recortado;
 }
 
 // The record being read: every key it has seen so far.
@@ -90,9 +102,11 @@ struct RegistroEnCurso {
 void AnadirBloque(std::string& salida, std::string_view nombre, std::string_view texto) {
   if (RecortarTexto(texto).empty()) return;
   salida.append(nombre).append("_BEGIN\r\n");
+  bool primera = true;
   for (std::string_view linea : LineasDeTexto(texto)) {
-    if (EsMarcadorEscapable(linea)) salida += kEscape;
+    if (EsMarcadorEscapable(linea) || (primera && EsPrimeraLineaEscapable(linea))) salida += kEscape;
     salida.append(linea).append("\r\n");
+    primera = false;
   }
   salida.append(nombre).append("_END\r\n");
 }

@@ -6,8 +6,10 @@
 // A description or emotions line that reads like a block marker
 // ("DESC_BEGIN", "DESC_END", "EMO_BEGIN", "EMO_END") would end its block
 // early when read back, so such lines are written with one backslash in
-// front, and any marker preceded by backslashes loses one when read. Older
-// files, which hold no such lines, read as they always did.
+// front, and any marker preceded by backslashes loses one when read. So is
+// a first line that is blank or starts with blanks (reading trims the block
+// and would lose it) and a first line of backslashes that reads like one.
+// Older files, which hold no such lines, read as they always did.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
-// Atlas search as the user types: short and longer prefixes, with and
-// without a country, over the whole committed table.
+// Atlas search as the user types: short and longer prefixes, official and
+// Spanish names, with and without a country, over the whole committed
+// table; and reading the table.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,8 @@ BENCHMARK_CAPTURE(BuscarEnAtlas, una_letra, "s", "")->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BuscarEnAtlas, san, "San", "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuscarEnAtlas, cordoba, "córdoba", "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuscarEnAtlas, san_en_espana, "san", "España")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuscarEnAtlas, nombre_en_espanol, "Ciudad de México", "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuscarEnAtlas, una_letra_en_argentina, "s", "AR")->Unit(benchmark::kMillisecond);
 
 void CargarAtlas(benchmark::State& estado) {
   for (auto _ : estado) {

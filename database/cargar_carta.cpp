@@ -33,15 +33,16 @@ bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo,
   mensaje.clear();
   TAgeLocationList lugares;
   TPersona persona;
+  // The cause as the file's readers name it: no file, not a data file, no
+  // chart of that id, or a chart refused for its numbers.
   const LecturaDatos lectura = LeerArchivoDatos(archivo);
-  LecturaPersona leida;
-  if (lectura.ok) {
-    CargarLugares(lectura.lineas, lugares);
-    leida = LeerPersona(lectura.lineas, id, lugares, persona);
+  if (!lectura.ok) {
+    mensaje = lectura.mensaje;
+    return false;
   }
-  if (!leida.ok) {
-    // A chart refused for its numbers says why; a missing one is just missing.
-    mensaje = leida.encontrada ? leida.mensaje : "No se pudo leer la persona en el archivo de datos.";
+  CargarLugares(lectura.lineas, lugares);
+  if (const LecturaPersona leida = LeerPersona(lectura.lineas, id, lugares, persona); !leida.ok) {
+    mensaje = leida.mensaje;
     return false;
   }
   return CargarCartaDePersona(persona, lugares, carta, mensaje);

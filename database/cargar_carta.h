@@ -13,8 +13,9 @@ namespace caelumetra::database {
 
 // Reads chart `id` of the data file into a zeroed record (input fields
 // only). The zone offset is taken off the Julian day of the birth date in
-// its own calendar. False with the Spanish reason when the chart cannot be
-// read, has no birth date and time, its place is missing, cannot carry a
+// its own calendar. False with the Spanish reason when the file is missing
+// or is no data file, the file has no chart of that id, the chart cannot be
+// read (the reader's message naming its line), has no birth date and time, its place is missing, cannot carry a
 // chart (chart::ErrorDeLatitud: a pole) or has coordinates or an offset out
 // of range, or its instant is outside the allowed years
 // (chart/rango_permitido.h).

@@ -9,11 +9,14 @@ namespace {
 
 constexpr std::string_view kEstado = "El lugar guardado con el suceso";
 
-// "<what> "<text>" no se puede guardar...: <why>"; a payload is not quoted,
-// being made of many fields.
+// "<what> "<text>" no se puede(n) guardar...: <why>", the verb agreeing with
+// a plural field ("Los apellidos"); a payload is not quoted, being made of
+// many fields.
 CampoCodificado Rechazo(std::string_view descripcion, std::string_view utf8, const std::string& motivo) {
   const std::string cita = descripcion == kEstado ? std::string() : " \"" + std::string(utf8) + "\"";
-  return {false, {}, std::string(descripcion) + cita + " no se puede guardar en el archivo de datos: " + motivo};
+  const bool plural = descripcion.starts_with("Los ") || descripcion.starts_with("Las ");
+  return {false, {}, std::string(descripcion) + cita + (plural ? " no se pueden" : " no se puede") +
+                         " guardar en el archivo de datos: " + motivo};
 }
 
 std::string MotivoSeparador() {

@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/conjunto_efemerides.h"
 #include "engine/efemerides_instaladas.h"
+#include "engine/lector_jpl.h"
 #include "platform/carpeta_programa.h"
 #include "platform/http/url_http.h"
 #include "platform/resumen_sha256.h"
@@ -48,6 +51,19 @@ std::int64_t TotalProgreso(std::int64_t longitudContenido, std::int64_t esperado
   return std::max<std::int64_t>(0, longitudContenido);
 }
 
+// The JPL reader's probe (a regular file with a coherent header), and a
+// length that is exactly what that header announces: a body padded with
+// anything, or cut, is not the published file.
+bool LongitudComoAnunciaSuCabecera(const std::filesystem::path& ruta) {
+  if (!SondearArchivoJPL(ruta)) return false;
+  try {
+    const TDE431Reader lector(ruta);
+    return Tamano(ruta) == static_cast<std::int64_t>(lector.LongitudAnunciada());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 std::string MensajeNoBinario(const EntradaManifiesto& e) {
   return "El servidor no devolvio el archivo binario esperado (~" + TextoTamano(e.bytes) + ").\r\n\r\n" +
          "Compruebe la URL y que los .441 esten en el hosting.\r\n\r\nURL:\r\n" + e.url;
@@ -64,11 +80,22 @@ std::string Rechazo(const std::filesystem::path& parte, const EntradaManifiesto&
              " no coincide con la del catalogo: el archivo esta danado o no es el publicado.\r\n\r\nURL:\r\n" + e.url;
     }
   }
-  if (!SondearArchivoJPL(parte)) {
+  if (!LongitudComoAnunciaSuCabecera(parte)) {
     return "El archivo " + e.nombre +
            " no es un archivo de efemerides JPL utilizable (cabecera o longitud incoherentes).\r\n\r\nURL:\r\n" + e.url;
   }
   return {};
+}
+
+// The years of the installed set in the program's era texts ("1999 d.C. -
+// 2011 d.C."), as the selection list writes them.
+std::string TextoRangoInstalado(const ConjuntoEfemerides& conjunto) {
+  if (!conjunto.JPLActivo()) return conjunto.TextoRango();
+  std::vector<std::string> nombres;
+  for (const auto& entrada : conjunto.Entradas()) nombres.push_back(entrada.nombre);
+  std::string texto = "Rango permitido: " + TextoAniosEra(AniosDelRango(nombres, conjunto.Inicio(), conjunto.Fin()));
+  if (nombres.size() > 1) texto += " (" + std::to_string(nombres.size()) + " archivos JPL)";
+  return texto;
 }
 
 }  // namespace
@@ -144,7 +171,10 @@ ResultadoArchivoJpl DescargarArchivoJpl(platform::http::ClienteHttp& cliente, co
     totalAnunciado = total;
     if (seguimiento.progreso) seguimiento.progreso(recibidos, total);
   };
-  const auto descarga = cliente.Descargar(entrada.url, parte, progreso, seguimiento.cancelar);
+  // The catalogue's size bounds the body (the server's Content-Length when
+  // it gives none); a file of no known size is not downloaded.
+  const std::int64_t maximo = entrada.bytes > 0 ? entrada.bytes + kToleranciaTamano : 0;
+  const auto descarga = cliente.Descargar(entrada.url, parte, maximo, progreso, seguimiento.cancelar);
   if (!descarga.ok) {
     Borrar(parte);
     deshacer();
@@ -199,19 +229,21 @@ ResultadoDescargaJpl DescargarEfemeridesElegidas(platform::http::ClienteHttp& cl
   if (!r.instalados.empty()) conjunto = CargarEfemerides();
   r.jplActivo = conjunto->JPLActivo();
   const std::string carpetaTexto = platform::TextoRuta(carpeta);
+  r.rango = TextoRangoInstalado(*conjunto);
+  const std::string& rango = r.rango;
 
   std::string instalados;
   for (const auto& nombre : r.instalados) instalados += (instalados.empty() ? "" : ", ") + nombre;
   if (r.cancelada) {
     r.mensaje = "Descarga cancelada.";
-    if (!instalados.empty()) r.mensaje += "\r\n\r\nInstalados antes de cancelar: " + instalados + "\r\n" + conjunto->TextoRango();
+    if (!instalados.empty()) r.mensaje += "\r\n\r\nInstalados antes de cancelar: " + instalados + "\r\n" + rango;
   } else if (!r.fallos.empty()) {
     r.mensaje = "No se pudieron instalar todos los archivos elegidos.\r\n";
     for (const auto& f : r.fallos) r.mensaje += "\r\n" + f.nombre + ":\r\n" + f.motivo + "\r\n";
-    if (!instalados.empty()) r.mensaje += "\r\nInstalados: " + instalados + "\r\n" + conjunto->TextoRango();
+    if (!instalados.empty()) r.mensaje += "\r\nInstalados: " + instalados + "\r\n" + rango;
   } else if (r.jplActivo) {
     r.completa = true;
-    r.mensaje = "Descarga completada.\r\n\r\nCarpeta: " + carpetaTexto + "\r\n" + conjunto->TextoRango();
+    r.mensaje = "Descarga completada.\r\n\r\nCarpeta: " + carpetaTexto + "\r\n" + rango;
   } else {
     r.mensaje = "Archivos copiados, pero el motor DE431 no pudo cargarlos.\r\nVerifique los archivos en jpl\\.";
   }

@@ -2,8 +2,11 @@
 // Fetching JPL files into jpl/: each chosen file is downloaded to its name
 // plus ".part" in that folder and renamed over the installed name only once
 // it is complete and checked (size, not an HTML page, the catalogue's
-// SHA-256, the JPL reader's probe); a file that fails is deleted and
-// reported. The installed set is then reloaded. The network is whatever
+// SHA-256, the JPL reader's probe with a length exactly as the header
+// announces); a file that fails is deleted and reported. No download is
+// unbounded: its size is known before the body is taken (the catalogue's
+// bytes, else the server's Content-Length; a file of neither is refused)
+// and a longer body is cut and refused. The installed set is then reloaded. The network is whatever
 // HTTP client the caller passes, so that tests can run it against a local
 // server or a fake.
 
@@ -67,6 +70,9 @@ struct ResultadoDescargaJpl {
   std::vector<std::string> instalados;
   std::vector<EntradaRechazada> fallos;
   bool jplActivo = false;
+  // The years the installed set covers after the download, in the
+  // program's era texts ("Rango permitido: 1999 d.C. - 2011 d.C.").
+  std::string rango;
   std::string mensaje;  // what the user is told at the end
 };
 

@@ -95,6 +95,11 @@ class TDE431Reader {
   // triple inside a record (N <= 32, S >= 1 for an item with coefficients),
   // and a file long enough for every block the header announces.
   bool CabeceraCoherente() const;
+  // Bytes of a file that holds exactly the header, the constants and every
+  // block the header's span announces: what a downloaded file must measure.
+  std::uintmax_t LongitudAnunciada() const {
+    return static_cast<std::uintmax_t>(2 + bloquesAnunciados_) * kBytesPorRegistro;
+  }
   bool TieneNutaciones() const { return cabecera_.items[kItemNutaciones].coeficientes > 0; }
 
   // Every block that serves an instant of [desde, hasta] inside the file's

@@ -110,7 +110,7 @@ CatalogoEfemerides LeerManifiestoEfemerides(std::string_view json, std::string_v
     const std::string motivo = Entrada(j, c.origen, e);
     if (!motivo.empty()) {
       const bool conNombre = j.is_object() && j.contains("name") && j["name"].is_string();
-      c.rechazadas.push_back({conNombre ? j["name"].get<std::string>() : std::string(), motivo});
+      c.rechazadas.push_back({conNombre ? platform::TextoImprimible(j["name"].get<std::string>()) : std::string(), motivo});
     } else if (std::none_of(c.entradas.begin(), c.entradas.end(), [&](const EntradaManifiesto& otra) {
                  return platform::IgualesSinMayusculas(otra.nombre, e.nombre);
                })) {
@@ -158,14 +158,17 @@ std::string TextoTamano(std::int64_t bytes) {
   return std::to_string(bytes / 1024) + " KB";
 }
 
-std::string TextoAniosNombre(std::string_view nombre) {
-  const auto anios = AniosDeNombre(nombre);
-  if (!anios) return {};
+std::string TextoAniosEra(const AniosRango& anios) {
   const auto anio = [](int a) {
     if (a == 0) return std::string("año 0");
     return std::to_string(a < 0 ? -a : a) + (a < 0 ? " a.C." : " d.C.");
   };
-  return anio(anios->inicio) + " - " + anio(anios->fin);
+  return anio(anios.inicio) + " - " + anio(anios.fin);
+}
+
+std::string TextoAniosNombre(std::string_view nombre) {
+  const auto anios = AniosDeNombre(nombre);
+  return anios ? TextoAniosEra(*anios) : std::string();
 }
 
 }  // namespace caelumetra::engine

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/rango_efemerides.h"
 #include "platform/archivo_ini.h"
 
 namespace caelumetra::engine {
@@ -23,7 +24,7 @@ struct EntradaManifiesto {
 };
 
 struct EntradaRechazada {
-  std::string nombre;  // as the manifest gives it
+  std::string nombre;  // as the manifest gives it, control bytes as "\xNN" (platform::TextoImprimible)
   std::string motivo;
 };
 
@@ -60,6 +61,10 @@ std::string ManifiestoEfemeridesConfigurado(const platform::ArchivoIni& ini);
 
 // "?" for 0, "N B" below 1 KB, "N KB" below 1 MB, else "N.N MB".
 std::string TextoTamano(std::int64_t bytes);
+
+// Years in the program's era texts: "13000 a.C. - 17000 d.C." ("año 0"
+// for a year 0).
+std::string TextoAniosEra(const AniosRango& anios);
 
 // The years a JPL name covers, as the selection list shows them
 // ("13000 a.C. - 17000 d.C."); empty when the name does not tell.

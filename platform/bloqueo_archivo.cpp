@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/escritura_atomica.h"
 #include "platform/operaciones_archivo.h"
 #include "platform/rutas.h"
 
@@ -114,6 +115,9 @@ BloqueoArchivo::BloqueoArchivo(const std::filesystem::path& archivo, std::chrono
     descriptor_ = IntentarBloqueo(*real, reintentar);
     if (descriptor_ >= 0) {
       tomado_ = true;
+      // Whoever saved before us has finished or died: what its killed save
+      // left beside the file is nobody's now.
+      BorrarCopiasAbandonadas(*real, std::filesystem::file_time_type::clock::now());
       break;
     }
     if (!reintentar) {

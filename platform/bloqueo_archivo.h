@@ -18,7 +18,9 @@ class BloqueoArchivo {
   // taken and holds nothing. Within one process the lock nests: a second
   // lock on a file the process already holds is taken at once. The lock
   // keeps other programs out until the file is first replaced: hold it
-  // around reading and the one save that follows.
+  // around reading and the one save that follows. Taking it removes the
+  // temporary copies an earlier save killed on its way left beside the file
+  // (BorrarCopiasAbandonadas).
   explicit BloqueoArchivo(const std::filesystem::path& archivo,
                           std::chrono::milliseconds espera = std::chrono::seconds(20));
   ~BloqueoArchivo();

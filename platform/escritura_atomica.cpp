@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 #include <system_error>
 
 #include "platform/rutas.h"
@@ -149,6 +150,27 @@ ResultadoEscritura EscribirArchivoAtomico(const fs::path& destino, std::string_v
     SincronizarCarpeta(real->parent_path());
   }
   return r;
+}
+
+int BorrarCopiasAbandonadas(const fs::path& archivo, fs::file_time_type antesDe) {
+  const auto estado = EstadoDe(archivo);
+  if (!estado || estado->enlaces > 1) return 0;
+  const std::string base = TextoRuta(archivo.filename());
+  std::error_code ec;
+  std::vector<fs::path> abandonadas;
+  for (fs::directory_iterator it(archivo.parent_path().empty() ? fs::path(".") : archivo.parent_path(), ec), fin;
+       !ec && it != fin; it.increment(ec)) {
+    const fs::path& ruta = it->path();
+    if (!EsNombreUnicoDe(TextoRuta(ruta.filename()), base)) continue;
+    // A link, a folder or a file written since the lock was taken is not ours.
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(ruta, error)) || error) continue;
+    const auto escrito = fs::last_write_time(ruta, error);
+    if (!error && escrito < antesDe) abandonadas.push_back(ruta);
+  }
+  int borradas = 0;
+  for (const fs::path& ruta : abandonadas) borradas += fs::remove(ruta, ec) ? 1 : 0;
+  return borradas;
 }
 
 std::optional<std::string> LeerArchivoCompleto(const fs::path& ruta) {

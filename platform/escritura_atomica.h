@@ -38,6 +38,15 @@ struct OpcionesEscritura {
 ResultadoEscritura EscribirArchivoAtomico(const std::filesystem::path& destino, std::string_view bytes,
                                           const OpcionesEscritura& opciones = {});
 
+// Removes the temporary copies a writer killed in the middle of a save left
+// beside `archivo`: regular files named as CrearArchivoUnico names them for
+// it, last written before `antesDe`; any other file stays. Only for the
+// holder of the file's lock (BloqueoArchivo), taken at `antesDe`: no save in
+// progress can own them then. A file with several hard links keeps them,
+// since rewriting it in place may fail with its complete new content left
+// in such a copy on purpose. Returns how many were removed.
+int BorrarCopiasAbandonadas(const std::filesystem::path& archivo, std::filesystem::file_time_type antesDe);
+
 // Reads a whole file; nullopt when it cannot be opened or read.
 std::optional<std::string> LeerArchivoCompleto(const std::filesystem::path& ruta);
 

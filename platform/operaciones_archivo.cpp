@@ -29,18 +29,21 @@ namespace fs = std::filesystem;
 constexpr int kEnlacesMaximos = 40;
 constexpr int kIntentosNombreUnico = 100;
 
+constexpr std::size_t kLongitudSufijo = 10;
+constexpr std::string_view kDigitosSufijo = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kExtensionUnica = ".tmp";
+
 std::string SufijoAzar() {
   static std::atomic<unsigned> contador{0};
   std::random_device azar;
   const auto ahora = std::chrono::steady_clock::now().time_since_epoch().count();
   const std::uint64_t valor = (static_cast<std::uint64_t>(azar()) << 32) ^ static_cast<std::uint64_t>(ahora) ^
                               (static_cast<std::uint64_t>(contador++) << 48);
-  static constexpr char kDigitos[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::string s;
   std::uint64_t v = valor;
-  for (int i = 0; i < 10; ++i) {
-    s += kDigitos[v % 36];
-    v /= 36;
+  for (std::size_t i = 0; i < kLongitudSufijo; ++i) {
+    s += kDigitosSufijo[v % kDigitosSufijo.size()];
+    v /= kDigitosSufijo.size();
   }
   return s;
 }
@@ -197,7 +200,7 @@ ArchivoCreado CrearArchivoUnico(const fs::path& carpeta, const fs::path& base, b
   ArchivoCreado r;
   for (int intento = 0; intento < kIntentosNombreUnico; ++intento) {
     fs::path ruta = carpeta / base;
-    ruta += "." + SufijoAzar() + ".tmp";
+    ruta += "." + SufijoAzar() + std::string(kExtensionUnica);
     const int fd = AbrirCreando(ruta, privado);
     if (fd >= 0) {
       r.archivo = ArchivoEscritura(fd);
@@ -209,6 +212,13 @@ ArchivoCreado CrearArchivoUnico(const fs::path& carpeta, const fs::path& base, b
     if (r.fallo != FalloApertura::Existe) return r;
   }
   return r;
+}
+
+bool EsNombreUnicoDe(std::string_view nombre, std::string_view base) {
+  if (nombre.size() != base.size() + 1 + kLongitudSufijo + kExtensionUnica.size()) return false;
+  if (!nombre.starts_with(base) || nombre[base.size()] != '.' || !nombre.ends_with(kExtensionUnica)) return false;
+  const std::string_view sufijo = nombre.substr(base.size() + 1, kLongitudSufijo);
+  return sufijo.find_first_not_of(kDigitosSufijo) == std::string_view::npos;
 }
 
 ArchivoEscritura AbrirParaReescribir(const fs::path& ruta) {

@@ -88,6 +88,11 @@ struct ArchivoCreado {
 ArchivoCreado CrearArchivoUnico(const std::filesystem::path& carpeta, const std::filesystem::path& base,
                                 bool privado);
 
+// True when `nombre` is one CrearArchivoUnico gives for `base`: `base`, a
+// dot, ten of its suffix characters (digits and lower-case letters) and
+// ".tmp". Names only, compared byte for byte.
+bool EsNombreUnicoDe(std::string_view nombre, std::string_view base);
+
 // An existing regular file opened to be rewritten in place (not through a
 // link, not truncated).
 ArchivoEscritura AbrirParaReescribir(const std::filesystem::path& ruta);

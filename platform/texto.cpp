@@ -22,6 +22,23 @@ bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string TextoImprimible(std::string_view texto) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string salida;
+  salida.reserve(texto.size());
+  for (const char c : texto) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) {
+      salida += "\\x";
+      salida += kHex[u >> 4];
+      salida += kHex[u & 0xF];
+    } else {
+      salida += c;
+    }
+  }
+  return salida;
+}
+
 std::optional<double> LeerNumeroReal(std::string_view texto, char separador) {
   std::string t(Recortar(texto));
   if (!t.empty() && t.front() == '+') t.erase(0, 1);

@@ -15,6 +15,12 @@ std::string_view Recortar(std::string_view texto);
 // Equal when they differ only in the case of ASCII letters.
 bool IgualesSinMayusculas(std::string_view a, std::string_view b);
 
+// The text as a message can show it whole: every control byte (a zero
+// byte, a line end, a tab, DEL) written as "\xNN", so that outside text
+// (a name from a download catalogue) neither cuts a message nor breaks its
+// lines. Other bytes, UTF-8 included, are kept.
+std::string TextoImprimible(std::string_view texto);
+
 // A whole text as a real number: optional sign, digits with `separador` or a
 // point as the decimal mark, optional exponent. Blanks around are allowed;
 // anything else gives nullopt.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/angulos.h"
+#include "base/fecha_hora.h"
 #include "chart/calculo_carta.h"
 #include "chart/carta_de_instante.h"
 #include "timing/arco_solar.h"
@@ -75,6 +76,27 @@ Extended ArcoSolarDeConjunto(const TCalculoCarta& c) {
 bool DireccionesPresentes(const TCalculoCarta& c) {
   return chart::CartaCalculada(c.DirPrimariaDirecta) && chart::CartaCalculada(c.DirPrimariaConversa) &&
          chart::CartaCalculada(c.DirSecundaria) && chart::CartaCalculada(c.ArcoSolar);
+}
+
+std::optional<std::string> MotivoSinDirecciones(const TCalculoCarta& c) {
+  if (!chart::CartaCalculada(c.Natal) || DireccionesPresentes(c)) return std::nullopt;
+  if (!FechaValida(c.MomentoTransito)) {
+    return std::string("Las direcciones solo se calculan para un momento objetivo de los años 100 a 9999.");
+  }
+  const double nacimiento = NacimientoDeLista(c.Natal).FechaHora;
+  if (!FechaValida(nacimiento)) {
+    return "Las direcciones primarias y secundarias y el arco solar no se calculan para un nacimiento de los años 1 "
+           "a 99 (esta carta nace en el año " +
+           std::to_string(base::DecodificarFecha(nacimiento).anio) + ").";
+  }
+  return std::string("Las direcciones de esta carta no pudieron calcularse para ese momento.");
+}
+
+std::optional<std::string> MotivoMarcoAusente(const TCalculoCarta& c, chart::TCartaData TCalculoCarta::*marco) {
+  const bool dirigido = marco == &TCalculoCarta::DirPrimariaDirecta || marco == &TCalculoCarta::DirPrimariaConversa ||
+                        marco == &TCalculoCarta::DirSecundaria || marco == &TCalculoCarta::ArcoSolar;
+  if (!dirigido || chart::CartaCalculada(c.*marco)) return std::nullopt;
+  return MotivoSinDirecciones(c);
 }
 
 }  // namespace caelumetra::timing

@@ -2,6 +2,9 @@
 // Fills the calculation set for its target moment: the transit chart and
 // every directed and progressed frame of the natal chart.
 
+#include <optional>
+#include <string>
+
 #include "base/extended.h"
 #include "timing/conjunto_calculo.h"
 
@@ -27,5 +30,19 @@ Extended ArcoSolarDeConjunto(const TCalculoCarta& calculo);
 // True when the four frames every target has (primary direct and converse,
 // secondary, solar arc) are present.
 bool DireccionesPresentes(const TCalculoCarta& calculo);
+
+// Why a set CalcularDirecciones filled lacks those four frames, in Spanish:
+// the target, or the birth (a chart of the years 1 to 99; earlier charts
+// count from their own proxy date), outside the dates the directions admit
+// (years 100..9999, FechaValida). nullopt when they are
+// present or there is no computed natal chart to direct. Every caller that
+// shows them (the command line, the progressions list, the wheel) refuses
+// with this text rather than show them empty.
+std::optional<std::string> MotivoSinDirecciones(const TCalculoCarta& calculo);
+
+// The same reason for one frame of the set (a member, as in
+// marcos_rueda.h) when it is one of those four and is missing; nullopt
+// otherwise.
+std::optional<std::string> MotivoMarcoAusente(const TCalculoCarta& calculo, chart::TCartaData TCalculoCarta::*marco);
 
 }  // namespace caelumetra::timing

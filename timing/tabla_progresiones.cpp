@@ -124,7 +124,12 @@ TListadoProgresiones ContenidoListadoProgresiones(const TCalculoCarta& calculo, 
                                                   bool mostrarRadixTranscurrido) {
   TListadoProgresiones r;
   r.Titulo = TituloListadoProgresiones(nombre);
-  if (!chart::CartaCalculada(calculo.Natal) || !FechaValida(calculo.MomentoTransito)) return r;
+  if (!chart::CartaCalculada(calculo.Natal)) return r;
+  if (!FechaValida(calculo.MomentoTransito)) {
+    // An empty list that says why.
+    r.SinDirecciones = MotivoSinDirecciones(calculo).value_or(std::string());
+    return r;
+  }
   TCalculoCarta propio;
   const TCalculoCarta* c = &calculo;
   if (!DireccionesPresentes(calculo)) {
@@ -133,6 +138,7 @@ TListadoProgresiones ContenidoListadoProgresiones(const TCalculoCarta& calculo, 
     c = &propio;
   }
   r.Informacion = InformacionProgresiones(*c);
+  r.SinDirecciones = MotivoSinDirecciones(*c).value_or(std::string());
   for (int columna = 1; columna <= kColumnasProgresiones; ++columna) {
     if (columna == kRadixTranscurrido && !mostrarRadixTranscurrido) continue;
     LlenarColumna(CartaDeColumna(*c, columna), columna, r.Celdas);

@@ -27,6 +27,9 @@ using TablaProgresiones =
 struct TListadoProgresiones {
   std::string Titulo;       // TituloListadoProgresiones
   std::string Informacion;  // InformacionProgresiones, lines joined by CR LF
+  // Why the directed columns are empty (MotivoSinDirecciones); "" when the
+  // set has its directions or there is nothing to direct.
+  std::string SinDirecciones;
   TablaProgresiones Celdas{};
 };
 
@@ -40,7 +43,8 @@ bool ColumnaConMovimiento(int columna);
 // The whole list for the set's target moment. When the directed frames are
 // missing they are computed on a copy (the set itself is not changed). The
 // "Radix Transcurrido" column is filled only with `mostrarRadixTranscurrido`
-// and when that frame exists. A frame that is absent leaves its cells empty.
+// and when that frame exists. A frame that is absent leaves its cells empty;
+// directions the dates do not admit also say why (SinDirecciones).
 // May throw the JPL reader's errors when frames have to be computed.
 TListadoProgresiones ContenidoListadoProgresiones(const TCalculoCarta& calculo, const std::string& nombre,
                                                   bool mostrarRadixTranscurrido = true);

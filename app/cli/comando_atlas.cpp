@@ -1,5 +1,7 @@
 // caelumetra-cli atlas TEXTO [--pais CC] [--max N]: cities of the offline
-// world atlas whose name starts with the text, the most populous first.
+// world atlas with a name (official or other) that starts with the text:
+// those with a name equal to it first, each group the most populous first;
+// "coincidencia" is the other name that matched, null when "nombre" did.
 
 #include <memory>
 #include <string>
@@ -35,7 +37,8 @@ Json Atlas(const OpcionesAtlas& o) {
                      {"lat", c.latitud},
                      {"lon", c.longitud},
                      {"zona_iana", c.zona},
-                     {"poblacion", c.poblacion}});
+                     {"poblacion", c.poblacion},
+                     {"coincidencia", c.coincidencia.empty() ? Json(nullptr) : Json(c.coincidencia)}});
   }
   return lista;
 }
@@ -45,7 +48,7 @@ Json Atlas(const OpcionesAtlas& o) {
 Comando RegistrarAtlas(CLI::App& app) {
   auto* sub = app.add_subcommand("atlas", "Busca ciudades en el atlas mundial sin red (GeoNames, CC-BY 4.0)");
   auto o = std::make_shared<OpcionesAtlas>();
-  sub->add_option("texto", o->texto, "Comienzo del nombre, sin importar acentos ni mayusculas")->required();
+  sub->add_option("texto", o->texto, "Comienzo del nombre (oficial u otro, como Londres), sin importar acentos ni mayusculas")->required();
   sub->add_option("--pais", o->pais, "Solo ciudades de este pais (codigo ISO como AR, o nombre)");
   sub->add_option("--max", o->maximo, "Cantidad maxima de resultados")->check(CLI::Range(1, 1000));
   return {sub, [o]() { return Atlas(*o); }};

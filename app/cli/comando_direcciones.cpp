@@ -78,6 +78,7 @@ Json Ejecutar(const OpcionesDirecciones& o) {
     throw EntradaRechazada(natal.mensaje);
   }
   timing::CalcularDirecciones(c, false);
+  if (const auto motivo = timing::MotivoSinDirecciones(c)) throw EntradaRechazada(*motivo);
 
   Json r;
   r["objetivo"] = base::TextoIso(objetivo.instante);

@@ -11,7 +11,6 @@
 #include "app/cli/error_cli.h"
 #include "app/cli/red_cli.h"
 #include "engine/descarga_efemerides.h"
-#include "engine/efemerides_instaladas.h"
 #include "engine/rango_efemerides.h"
 #include "platform/configuracion.h"
 #include "platform/rutas.h"
@@ -132,7 +131,7 @@ Json Descargar(const OpcionesRed& red, const std::vector<std::string>& nombres) 
   j["mensaje"] = ParaConsola(r.mensaje);
   j["carpeta"] = platform::TextoRuta(carpeta);
   j["instalados"] = r.instalados;
-  j["rango"] = engine::EfemeridesInstaladas()->TextoRango();
+  j["rango"] = r.rango;
   return j;
 }
 

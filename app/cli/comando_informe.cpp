@@ -10,10 +10,10 @@
 #include "app/cli/comandos.h"
 #include "app/cli/entrada_carta.h"
 #include "app/cli/error_cli.h"
+#include "app/cli/objetivo_cli.h"
 #include "base/fecha_hora.h"
 #include "base/instante_iso.h"
 #include "chart/calculo_carta.h"
-#include "chart/carta_de_instante.h"
 #include "chart/nombres.h"
 #include "chart/tipos_vector.h"
 #include "reports/formato_texto.h"
@@ -255,12 +255,9 @@ Json Progresiones(const OpcionesInforme& o) {
   calculo.LatitudTransito = c.carta.Latitud;
   calculo.LongitudTransito = c.carta.Longitud;
   calculo.MomentoTransito = base::FechaHoraUniversalActual();
-  if (!o.objetivo.empty()) {
-    const auto r = chart::CartaDeInstante(InstanteDesdeTexto(o.objetivo), 0, 0, 0);
-    if (!r.ok) throw EntradaRechazada(r.mensaje);
-    calculo.MomentoTransito = r.carta.TiempoUniversal;
-  }
+  if (!o.objetivo.empty()) calculo.MomentoTransito = LeerObjetivo(o.objetivo).fechaHora;
   timing::CalcularDirecciones(calculo, false);
+  if (const auto motivo = timing::MotivoSinDirecciones(calculo)) throw EntradaRechazada(*motivo);
   TListProgPrintInfo info{c.encabezado, timing::ContenidoListadoProgresiones(calculo, c.persona.nombreVisible)};
   info.encabezado[kClaseCarta] = "Listado de Progresiones";
   Json r;

@@ -32,7 +32,7 @@ std::string NombreDeArchivo(const std::string& archivo, std::int32_t id) {
   database::CargarLugares(lectura.lineas, lugares);
   database::TPersona persona;
   const database::LecturaPersona leida = database::LeerPersona(lectura.lineas, id, lugares, persona);
-  if (!leida.ok) throw EntradaRechazada(leida.encontrada ? leida.mensaje : "No se pudo leer la persona en el archivo de datos.");
+  if (!leida.ok) throw EntradaRechazada(leida.mensaje);
   return assistant::NombreParaPrompt(persona.Nombre, persona.Apellidos);
 }
 

@@ -90,7 +90,8 @@ Json Ejecutar(const OpcionesRueda& o) {
     timing::CalcularDirecciones(c, false);
     r["objetivo"] = base::TextoIso(objetivo.instante);
     if (!chart::CartaCalculada(c.*(exterior->carta))) {
-      throw EntradaRechazada("El marco " + o.exterior + " no puede calcularse para ese instante.");
+      throw EntradaRechazada(timing::MotivoMarcoAusente(c, exterior->carta)
+                                 .value_or("El marco " + o.exterior + " no puede calcularse para ese instante."));
     }
   } else {
     r["objetivo"] = nullptr;

@@ -28,8 +28,9 @@ struct Traduccion {
 
 const std::vector<Traduccion>& Traducciones() {
   static const std::vector<Traduccion> kTraducciones = {
-      {"RequiredError", std::regex(R"(^A subcommand is required$)"),
-       [](const std::smatch&) { return std::string("falta la orden (tiempo, posiciones, carta, direcciones o archivo)."); }},
+      // The reading of numbers (lectura_numeros.h) already speaks Spanish.
+      {"ValidationError", std::regex(R"(^\S+: ((?:el valor|a la opción) .*)$)"),
+       [](const std::smatch& m) { return m.str(1); }},
       {"RequiredError", std::regex(R"(^(?:Exactly|At least) 1 option from \[(.*)\].*$)"),
        [](const std::smatch& m) { return "indique una de las opciones " + m.str(1) + "."; }},
       {"RequiredError", std::regex(R"(^(.+) is required$)"),
@@ -63,6 +64,16 @@ const std::vector<Traduccion>& Traducciones() {
   return kTraducciones;
 }
 
+// "a", "a o b", "a, b o c".
+std::string Enumeracion(const std::vector<std::string>& nombres) {
+  std::string texto;
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    if (i > 0) texto += i + 1 == nombres.size() ? " o " : ", ";
+    texto += nombres[i];
+  }
+  return texto;
+}
+
 // The sentence when the text has a form not foreseen above.
 std::string MotivoGeneral(const std::string& tipoError) {
   if (tipoError == "RequiredError") return "falta una opción obligatoria.";
@@ -76,7 +87,12 @@ std::string MotivoGeneral(const std::string& tipoError) {
 
 }  // namespace
 
-std::string MensajeDeUso(const std::string& tipoError, const std::string& detalle) {
+std::string MensajeDeUso(const std::string& tipoError, const std::string& detalle,
+                        const std::vector<std::string>& ordenes) {
+  if (detalle == "A subcommand is required") {
+    return "Uso incorrecto: falta la orden" + (ordenes.empty() ? std::string() : " (" + Enumeracion(ordenes) + ")") +
+           ". Consulte caelumetra-cli --help.";
+  }
   std::string motivo = MotivoGeneral(tipoError);
   for (const Traduccion& t : Traducciones()) {
     std::smatch m;
@@ -88,6 +104,16 @@ std::string MensajeDeUso(const std::string& tipoError, const std::string& detall
     }
   }
   return "Uso incorrecto: " + motivo + " Consulte caelumetra-cli --help.";
+}
+
+std::vector<std::string> OrdenesDisponibles(const CLI::App& app) {
+  const CLI::App* elegida = &app;
+  while (!elegida->get_subcommands().empty()) elegida = elegida->get_subcommands().front();
+  std::vector<std::string> nombres;
+  for (const CLI::App* sub : elegida->get_subcommands([](const CLI::App*) { return true; })) {
+    nombres.push_back(sub->get_name());
+  }
+  return nombres;
 }
 
 }  // namespace caelumetra::cli

@@ -8,6 +8,7 @@
 
 #include "app/cli/comandos.h"
 #include "app/cli/error_cli.h"
+#include "app/cli/lectura_numeros.h"
 #include "app/cli/numeros_finitos.h"
 #include "app/cli/salida_cli.h"
 #include "engine/efemerides_instaladas.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
 #endif
   };
   AgruparOrdenes(app);
+  LeerNumerosEnDecimal(app);
 
   try {
     app.parse(argc, argv);
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << MensajeDeUso(e.get_name(), e.what()) << '\n';
+    std::cerr << MensajeDeUso(e.get_name(), e.what(), OrdenesDisponibles(app)) << '\n';
     return 2;
   }
 

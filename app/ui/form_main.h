@@ -126,6 +126,9 @@ class TFormMain : public QMainWindow {
   // Brings a view of the listings notebook to the front and refreshes it.
   void MostrarListado(QWidget* listado);
   void RefrescarListados();
+  // A directed frame chosen in a wheel list that the active chart's dates
+  // do not admit is refused with its reason, as the command line does.
+  void AvisarMarcoAusente(int indice);
 
   TSesion sesion_;
   bool rueda_doble_ = false;

@@ -18,6 +18,7 @@
 #include "database/ui/campo_texto.h"
 #include "database/ui/dialogo_pais.h"
 #include "database/ui/seleccion_lista.h"
+#include "database/ui/texto_lugar_atlas.h"
 #include "database/ui/textos_zona.h"
 #include "platform/ui/dialogos.h"
 
@@ -236,11 +237,7 @@ void TFormLugarGeo::BuscarAtlas() {
     return;
   }
   QStringList textos;
-  for (const LugarAtlas& l : hallados) {
-    QString t = Q(l.nombre);
-    if (!l.division.empty()) t += ", " + Q(l.division);
-    textos << t + " - " + Q(l.pais);
-  }
+  for (const LugarAtlas& l : hallados) textos << TextoLugarAtlas(l);
   const int i = SelectFromList(this, "Atlas", "Seleccione el lugar:", textos);
   if (i < 0) return;
   const LugarAtlas& l = hallados[static_cast<std::size_t>(i)];

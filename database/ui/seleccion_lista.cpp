@@ -16,11 +16,15 @@ int SelectFromList(QWidget* padre, const QString& titulo, const QString& indicac
   QDialog d(padre);
   d.setObjectName("SeleccionLista");
   d.setWindowTitle(titulo);
-  d.setFixedSize(380, 340);
+  auto* lista = new QListWidget(&d);
+  // As wide as the longest text needs (atlas rows carry region and
+  // coordinates), within what a small screen shows.
+  int texto = 0;
+  for (const QString& t : textos) texto = std::max(texto, lista->fontMetrics().horizontalAdvance(t));
+  d.setFixedSize(std::clamp(texto + 60, 380, 900), 340);
   const int ancho = d.width() - 24;
   auto* etiqueta = new QLabel(indicacion, &d);
   etiqueta->setGeometry(12, 10, ancho, 18);
-  auto* lista = new QListWidget(&d);
   lista->setObjectName("lstOpciones");
   lista->setGeometry(12, 30, ancho, d.height() - 72);
   lista->addItems(textos);

@@ -13,6 +13,7 @@ class QWidget;
 namespace caelumetra::database::ui {
 
 // The chosen index, or -1 (cancelled, or an empty list: then nothing shows).
+// The dialog is as wide as the longest text needs, from 380 to 900 pixels.
 int SelectFromList(QWidget* padre, const QString& titulo, const QString& indicacion, const QStringList& textos);
 
 // The id of a place chosen among "place - country" entries; nullopt when

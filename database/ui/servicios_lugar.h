@@ -24,11 +24,12 @@ namespace caelumetra::database::ui {
 // One place of the offline atlas.
 struct LugarAtlas {
   std::string nombre;
-  std::string division;  // state or province; may be empty
+  std::string division;  // state or province, in Spanish where the atlas has it; may be empty
   std::string pais;
   double lat = 0;        // north positive
   double lon = 0;        // west positive
   std::string zona;      // IANA name ("America/Argentina/Cordoba"); "" when unknown
+  std::string coincidencia;  // the other name the search matched ("Londres"); "" when it matched `nombre`
 };
 
 // The offset a zone had at a local civil moment.

@@ -21,7 +21,7 @@ std::vector<LugarAtlas> BuscarLugaresEnAtlas(const std::string& texto) {
   std::vector<LugarAtlas> lugares;
   if (!carga.atlas) return lugares;
   for (const CiudadAtlas& c : carga.atlas->Buscar(texto, {}, kMaximoResultados)) {
-    lugares.push_back({c.nombre, c.division, c.pais, c.latitud, c.longitud, c.zona});
+    lugares.push_back({c.nombre, c.division, c.pais, c.latitud, c.longitud, c.zona, c.coincidencia});
   }
   return lugares;
 }

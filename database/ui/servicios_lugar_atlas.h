@@ -6,7 +6,8 @@
 
 namespace caelumetra::database::ui {
 
-// Atlas cities whose name starts with the text, the most populous first.
+// Atlas cities with a name (official or other) that starts with the text:
+// those with a name equal to it first, each group the most populous first.
 std::vector<LugarAtlas> BuscarLugaresEnAtlas(const std::string& texto);
 
 // The offset of the zone at the local time, with its source in the message;

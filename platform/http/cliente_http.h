@@ -58,11 +58,18 @@ class ClienteHttp {
   virtual RespuestaHttp Obtener(const std::string& url) = 0;
   // HEAD: the status and headers (the size of a file) without its body.
   virtual RespuestaHttp Consultar(const std::string& url) = 0;
-  // GET into `destino`, created or emptied. Fails for any status other than
-  // 2xx, a transfer shorter than its Content-Length, a timeout or a
+  // GET into `destino`, created or emptied, never without a bound: the
+  // body may hold at most `maximoBytes` when that is positive (the size the
+  // caller knows, with its tolerance), else at most the Content-Length the
+  // server announces, and an answer announcing neither is refused before
+  // its body is taken. A longer announcement is refused before the body, a
+  // longer body is cut where it passes the bound. Fails too for any status
+  // other than 2xx (a redirection to a plain http:// address is said as
+  // such), a transfer shorter than its Content-Length, a timeout or a
   // cancellation; a failed download removes what it had written.
   virtual ResultadoDescarga Descargar(const std::string& url, const std::filesystem::path& destino,
-                                      const AvisoProgreso& progreso, const ConsultaCancelacion& cancelar) = 0;
+                                      std::int64_t maximoBytes, const AvisoProgreso& progreso,
+                                      const ConsultaCancelacion& cancelar) = 0;
 };
 
 }  // namespace caelumetra::platform::http

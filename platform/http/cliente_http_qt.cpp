@@ -38,6 +38,64 @@ std::string Texto(const QString& q) { return q.toUtf8().toStdString(); }
 
 enum class Metodo { Get, Head };
 
+// Qt's own reasons are English: the kinds of network failure a transfer
+// meets, in Spanish.
+std::string MotivoRed(QNetworkReply::NetworkError error) {
+  switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+      return "el servidor rechazo la conexion";
+    case QNetworkReply::RemoteHostClosedError:
+      return "el servidor cerro la conexion antes de terminar";
+    case QNetworkReply::HostNotFoundError:
+      return "no se encontro el servidor (nombre desconocido)";
+    case QNetworkReply::TimeoutError:
+      return "el servidor no respondio a tiempo";
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+      return "la red no esta disponible";
+    case QNetworkReply::SslHandshakeFailedError:
+      return "no se pudo negociar la conexion cifrada";
+    case QNetworkReply::TooManyRedirectsError:
+      return "el servidor redirige demasiadas veces";
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+      return "el proxy de la red no dejo pasar la conexion";
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+      return "la respuesta del servidor no sigue el protocolo HTTP";
+    default:
+      return "error de red (codigo " + std::to_string(static_cast<int>(error)) + ")";
+  }
+}
+
+// The certificate problems a user may meet, in Spanish.
+std::string MotivoTls(QSslError::SslError error) {
+  switch (error) {
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+      return "el certificado del servidor esta firmado por el mismo y no es de una autoridad de confianza";
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::CertificateUntrusted:
+      return "el certificado del servidor no es de una autoridad de confianza";
+    case QSslError::CertificateExpired:
+      return "el certificado del servidor ha caducado";
+    case QSslError::CertificateNotYetValid:
+      return "el certificado del servidor aun no es valido";
+    case QSslError::HostNameMismatch:
+      return "el certificado no es el de ese servidor";
+    case QSslError::CertificateRevoked:
+      return "el certificado del servidor fue revocado";
+    default:
+      return "el certificado del servidor no es valido (codigo " + std::to_string(static_cast<int>(error)) + ")";
+  }
+}
+
 // What a transfer gives back before it is turned into one of the results.
 struct Transferencia {
   std::string mensaje;  // empty when it went well
@@ -65,11 +123,16 @@ std::optional<std::string> ConfigurarTls(QNetworkRequest& peticion, const Opcion
   return std::nullopt;
 }
 
-// Sends one request and waits for its end. `alLeer` receives the body as
-// it arrives and returns a message to stop the transfer with it.
-Transferencia Transferir(const OpcionesHttp& opciones, Metodo metodo, const std::string& url,
-                         const std::function<std::optional<std::string>(const QByteArray&)>& alLeer,
-                         const AvisoProgreso& progreso, const ConsultaCancelacion& cancelar) {
+using AlLeer = std::function<std::optional<std::string>(const QByteArray&)>;
+// The status and Content-Length (-1 when not given) of a 2xx answer.
+using AlRecibirCabeceras = std::function<std::optional<std::string>(int estado, std::int64_t longitud)>;
+
+// Sends one request and waits for its end. `alCabeceras` sees a successful
+// answer's head before any of its body is taken, `alLeer` the body as it
+// arrives; either returns a message to stop the transfer with it.
+Transferencia Transferir(const OpcionesHttp& opciones, Metodo metodo, const std::string& url, const AlLeer& alLeer,
+                         const AlRecibirCabeceras& alCabeceras, const AvisoProgreso& progreso,
+                         const ConsultaCancelacion& cancelar) {
   Transferencia t;
   if (auto rechazo = RechazoUrl(url, opciones.soloHttps)) {
     t.mensaje = *rechazo;
@@ -107,7 +170,8 @@ Transferencia Transferir(const OpcionesHttp& opciones, Metodo metodo, const std:
 
   bool agotada = false;
   std::string detenida;  // why we stopped the transfer ourselves
-  QString errorTls;
+  std::optional<QSslError::SslError> errorTls;
+  bool cabecerasVistas = false;
   const auto detener = [&](std::string motivo) {
     if (!detenida.empty() || agotada || t.cancelada) return;
     detenida = std::move(motivo);
@@ -125,21 +189,47 @@ Transferencia Transferir(const OpcionesHttp& opciones, Metodo metodo, const std:
     }
   });
   QObject::connect(respuesta, &QNetworkReply::sslErrors, &bucle, [&](const QList<QSslError>& errores) {
-    if (!errores.isEmpty() && errorTls.isEmpty()) errorTls = errores.first().errorString();
+    if (!errores.isEmpty() && !errorTls) errorTls = errores.first().error();
   });
+  // Once per answer, on its first head of a 2xx status: redirections and
+  // errors are told apart at the end.
+  const auto verCabeceras = [&] {
+    if (cabecerasVistas || !alCabeceras) return;
+    const QVariant estado = respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!estado.isValid() || estado.toInt() < 200 || estado.toInt() > 299) return;
+    cabecerasVistas = true;
+    const QVariant longitud = respuesta->header(QNetworkRequest::ContentLengthHeader);
+    if (auto error = alCabeceras(estado.toInt(), longitud.isValid() ? longitud.toLongLong() : -1)) detener(*error);
+  };
   QObject::connect(respuesta, &QNetworkReply::redirected, &bucle, [&](const QUrl& destino) {
     if (auto rechazo = RechazoUrl(Texto(destino.toString()), opciones.soloHttps)) {
       detener("El servidor redirige a una direccion no admitida:\r\n" + *rechazo);
     }
   });
-  QObject::connect(respuesta, &QNetworkReply::metaDataChanged, &bucle, [&] { espera.start(); });
-  QObject::connect(respuesta, &QNetworkReply::readyRead, &bucle, [&] {
+  QObject::connect(respuesta, &QNetworkReply::metaDataChanged, &bucle, [&] {
     espera.start();
+    verCabeceras();
+  });
+  // What has arrived of the body; only a successful answer's body is handed
+  // on (an error page is not what was asked for).
+  const auto tomarCuerpo = [&](bool terminada) {
+    verCabeceras();
+    if (!detenida.empty()) return;
     const QByteArray trozo = respuesta->readAll();
     t.recibidos += trozo.size();
-    if (alLeer) {
-      if (auto error = alLeer(trozo)) detener(*error);
+    const QVariant estado = respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!alLeer || !estado.isValid() || estado.toInt() < 200 || estado.toInt() > 299) return;
+    if (auto error = alLeer(trozo)) {
+      if (terminada) {
+        detenida = *error;
+      } else {
+        detener(*error);
+      }
     }
+  };
+  QObject::connect(respuesta, &QNetworkReply::readyRead, &bucle, [&] {
+    espera.start();
+    tomarCuerpo(false);
   });
   QObject::connect(respuesta, &QNetworkReply::downloadProgress, &bucle, [&](qint64 recibidos, qint64 total) {
     espera.start();
@@ -154,13 +244,7 @@ Transferencia Transferir(const OpcionesHttp& opciones, Metodo metodo, const std:
   sondeo.stop();
 
   // What is left when the reply ended between two reads.
-  if (detenida.empty() && !agotada && !t.cancelada && respuesta->bytesAvailable() > 0) {
-    const QByteArray trozo = respuesta->readAll();
-    t.recibidos += trozo.size();
-    if (alLeer) {
-      if (auto error = alLeer(trozo)) detenida = *error;
-    }
-  }
+  if (detenida.empty() && !agotada && !t.cancelada && respuesta->bytesAvailable() > 0) tomarCuerpo(true);
 
   const QVariant estado = respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   t.estado = estado.isValid() ? estado.toInt() : 0;
@@ -168,9 +252,14 @@ Transferencia Transferir(const OpcionesHttp& opciones, Metodo metodo, const std:
   if (longitud.isValid()) t.longitudContenido = longitud.toLongLong();
   t.tipoContenido = Texto(respuesta->header(QNetworkRequest::ContentTypeHeader).toString());
   const QNetworkReply::NetworkError error = respuesta->error();
-  const std::string detalle = Texto(respuesta->errorString());
 
   const std::string direccionTexto = Texto(direccion.toString());
+  // Where a redirection not followed pointed to.
+  const QVariant redireccion = respuesta->attribute(QNetworkRequest::RedirectionTargetAttribute);
+  const QUrl destino =
+      redireccion.isValid() ? redireccion.toUrl() : QUrl(QString::fromUtf8(respuesta->rawHeader("Location")));
+  const std::string destinoRedireccion =
+      destino.isEmpty() ? std::string() : Texto(direccion.resolved(destino).toString());
   if (t.cancelada) {
     t.mensaje = "Descarga cancelada.";
   } else if (agotada) {
@@ -178,16 +267,25 @@ Transferencia Transferir(const OpcionesHttp& opciones, Metodo metodo, const std:
                 std::to_string(std::max(1, opciones.esperaMaximaMs / 1000)) + " s.\r\n" + direccionTexto;
   } else if (!detenida.empty()) {
     t.mensaje = detenida;
-  } else if (!errorTls.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
-    t.mensaje = "No se pudo establecer una conexion segura (TLS) con el servidor:\r\n" + direccionTexto +
-                "\r\n" + (errorTls.isEmpty() ? detalle : Texto(errorTls));
+  } else if (errorTls || error == QNetworkReply::SslHandshakeFailedError) {
+    t.mensaje = "No se pudo establecer una conexion segura (TLS) con el servidor:\r\n" + direccionTexto + "\r\n" +
+                (errorTls ? MotivoTls(*errorTls) : MotivoRed(error));
+  } else if (error == QNetworkReply::InsecureRedirectError ||
+             (t.estado >= 300 && t.estado <= 399 && EsUrlHttp(destinoRedireccion))) {
+    t.mensaje = "El servidor redirige a una direccion no segura; solo se siguen direcciones seguras (https://):\r\n" +
+                direccionTexto + "\r\n-> " + destinoRedireccion;
   } else if (t.estado == 404) {
     t.mensaje = "HTTP 404:\r\n" + direccionTexto;
   } else if (t.estado != 0 && (t.estado < 200 || t.estado > 299)) {
     t.mensaje = "HTTP " + std::to_string(t.estado) + " al descargar:\r\n" + direccionTexto;
+  } else if (error != QNetworkReply::NoError && t.estado == 0) {
+    t.mensaje = "No se pudo conectar con el servidor:\r\n" + direccionTexto + "\r\n" + MotivoRed(error) + ".";
   } else if (error != QNetworkReply::NoError) {
-    t.mensaje = t.estado == 0 ? "No se pudo conectar con el servidor:\r\n" + direccionTexto + "\r\n" + detalle
-                              : "La transferencia se interrumpio:\r\n" + direccionTexto + "\r\n" + detalle;
+    const std::string recibidos =
+        t.longitudContenido >= 0
+            ? " (se recibieron " + std::to_string(t.recibidos) + " de " + std::to_string(t.longitudContenido) + " bytes)"
+            : " (se recibieron " + std::to_string(t.recibidos) + " bytes)";
+    t.mensaje = "La transferencia se interrumpio: " + MotivoRed(error) + recibidos + ".\r\n" + direccionTexto;
   } else if (t.estado == 0) {
     t.mensaje = "El servidor no dio una respuesta HTTP:\r\n" + direccionTexto;
   } else if (metodo == Metodo::Get && t.longitudContenido >= 0 && t.recibidos != t.longitudContenido) {
@@ -211,7 +309,7 @@ RespuestaHttp ClienteHttpQt::Obtener(const std::string& url) {
     r.cuerpo.append(trozo.constData(), static_cast<std::size_t>(trozo.size()));
     return std::nullopt;
   };
-  const Transferencia t = Transferir(opciones_, Metodo::Get, url, alLeer, {}, {});
+  const Transferencia t = Transferir(opciones_, Metodo::Get, url, alLeer, {}, {}, {});
   r.ok = t.mensaje.empty();
   r.mensaje = t.mensaje;
   r.estado = t.estado;
@@ -222,7 +320,7 @@ RespuestaHttp ClienteHttpQt::Obtener(const std::string& url) {
 }
 
 RespuestaHttp ClienteHttpQt::Consultar(const std::string& url) {
-  const Transferencia t = Transferir(opciones_, Metodo::Head, url, {}, {}, {});
+  const Transferencia t = Transferir(opciones_, Metodo::Head, url, {}, {}, {}, {});
   RespuestaHttp r;
   r.ok = t.mensaje.empty();
   r.mensaje = t.mensaje;
@@ -233,7 +331,8 @@ RespuestaHttp ClienteHttpQt::Consultar(const std::string& url) {
 }
 
 ResultadoDescarga ClienteHttpQt::Descargar(const std::string& url, const std::filesystem::path& destino,
-                                           const AvisoProgreso& progreso, const ConsultaCancelacion& cancelar) {
+                                           std::int64_t maximoBytes, const AvisoProgreso& progreso,
+                                           const ConsultaCancelacion& cancelar) {
   ResultadoDescarga r;
   if (auto rechazo = RechazoUrl(url, opciones_.soloHttps)) {
     r.mensaje = *rechazo;
@@ -244,11 +343,33 @@ ResultadoDescarga ClienteHttpQt::Descargar(const std::string& url, const std::fi
     r.mensaje = "No se pudo crear el archivo:\r\n" + TextoRuta(destino);
     return r;
   }
-  const auto alLeer = [&](const QByteArray& trozo) -> std::optional<std::string> {
-    if (archivo.write(trozo) != trozo.size()) return "No se pudo escribir en:\r\n" + TextoRuta(destino);
+  // The bound is known before the body is taken: the caller's, else the
+  // server's Content-Length.
+  std::int64_t limite = maximoBytes;
+  const auto alCabeceras = [&](int, std::int64_t longitud) -> std::optional<std::string> {
+    if (maximoBytes > 0) {
+      if (longitud <= maximoBytes) return std::nullopt;
+      return "El servidor anuncia " + std::to_string(longitud) + " bytes, mas de los " + std::to_string(maximoBytes) +
+             " que puede tener el archivo; no se descarga:\r\n" + url;
+    }
+    if (longitud < 0) {
+      return "El servidor no anuncia el tamano del archivo (Content-Length) y no se conoce de antemano; no se "
+             "descarga un archivo de tamano desconocido:\r\n" + url;
+    }
+    limite = longitud;
     return std::nullopt;
   };
-  const Transferencia t = Transferir(opciones_, Metodo::Get, url, alLeer, progreso, cancelar);
+  std::int64_t escritos = 0;
+  const auto alLeer = [&](const QByteArray& trozo) -> std::optional<std::string> {
+    if (escritos + trozo.size() > limite) {
+      return "El servidor envio mas de los " + std::to_string(limite) +
+             " bytes que puede tener el archivo; la descarga se corta y se rechaza:\r\n" + url;
+    }
+    if (archivo.write(trozo) != trozo.size()) return "No se pudo escribir en:\r\n" + TextoRuta(destino);
+    escritos += trozo.size();
+    return std::nullopt;
+  };
+  const Transferencia t = Transferir(opciones_, Metodo::Get, url, alLeer, alCabeceras, progreso, cancelar);
   const bool vaciado = archivo.flush();
   archivo.close();
   const bool cerrado = vaciado && archivo.error() == QFileDevice::NoError;

@@ -17,7 +17,7 @@ class ClienteHttpQt final : public ClienteHttp {
 
   RespuestaHttp Obtener(const std::string& url) override;
   RespuestaHttp Consultar(const std::string& url) override;
-  ResultadoDescarga Descargar(const std::string& url, const std::filesystem::path& destino,
+  ResultadoDescarga Descargar(const std::string& url, const std::filesystem::path& destino, std::int64_t maximoBytes,
                               const AvisoProgreso& progreso, const ConsultaCancelacion& cancelar) override;
 
   const OpcionesHttp& Opciones() const { return opciones_; }

@@ -13,7 +13,7 @@ class ClienteManifiesto : public platform::http::ClienteHttp {
   platform::http::RespuestaHttp respuesta;
   platform::http::RespuestaHttp Obtener(const std::string&) override { return respuesta; }
   platform::http::RespuestaHttp Consultar(const std::string&) override { return {}; }
-  platform::http::ResultadoDescarga Descargar(const std::string&, const std::filesystem::path&,
+  platform::http::ResultadoDescarga Descargar(const std::string&, const std::filesystem::path&, std::int64_t,
                                               const platform::http::AvisoProgreso&,
                                               const platform::http::ConsultaCancelacion&) override {
     ADD_FAILURE() << "la comprobacion no descarga nada";

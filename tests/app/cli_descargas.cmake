@@ -25,6 +25,13 @@ if(NOT codigo EQUAL 0)
   message(FATAL_ERROR "no se pudo escribir el archivo JPL de prueba")
 endif()
 file(COPY ${WEB}/${ARCHIVO} DESTINATION ${WEB}/cortado)
+file(COPY ${WEB}/${ARCHIVO} DESTINATION ${WEB}/sin_fin)
+# The same file with 3 MB of zeros after it.
+file(MAKE_DIRECTORY ${WEB}/relleno)
+execute_process(COMMAND ${ESCRITOR} ${WEB}/relleno/${ARCHIVO} 2451536.5 131 3145728 RESULT_VARIABLE codigo)
+if(NOT codigo EQUAL 0)
+  message(FATAL_ERROR "no se pudo escribir el archivo JPL con ceros")
+endif()
 file(SIZE ${WEB}/${ARCHIVO} BYTES)
 file(SHA256 ${WEB}/${ARCHIVO} SUMA)
 file(WRITE ${WEB}/pagina.html "<!DOCTYPE html><html><body>Mantenimiento</body></html>")
@@ -40,13 +47,21 @@ manifiesto(html.json ${ARCHIVO} pagina.html ${SUMA})
 manifiesto(ruta.json ../${ARCHIVO} ${ARCHIVO} ${SUMA})
 manifiesto(http.json ${ARCHIVO} http://127.0.0.1:@PUERTO_HTTP@/${ARCHIVO} ${SUMA})
 manifiesto(ausente.json ${ARCHIVO} no_esta/${ARCHIVO} ${SUMA})
+manifiesto(redirige.json ${ARCHIVO} redirige/${ARCHIVO} ${SUMA})
+manifiesto(sin_fin.json ${ARCHIVO} sin_fin/${ARCHIVO} ${SUMA})
+# Entries with neither size nor digest: the server alone may tell the size.
+file(WRITE ${WEB}/sin_tamano.json "{\"files\": [{\"name\": \"${ARCHIVO}\", \"url\": \"sin_fin/${ARCHIVO}\"}]}")
+file(WRITE ${WEB}/relleno.json "{\"files\": [{\"name\": \"${ARCHIVO}\", \"url\": \"relleno/${ARCHIVO}\"}]}")
+# A name with a zero byte: refused, and the reason is not cut at it.
+file(WRITE ${WEB}/nulo.json "{\"files\": [{\"name\": \"lnxp1999\\u0000p2011.431\", \"url\": \"${ARCHIVO}\"}]}")
 set(BASE https://127.0.0.1:@PUERTO@)
 set(CA --certificado-ca ${WEB}/ca.pem)
 
 # caelumetra-cli under the servers; the exit status, stdout and stderr.
 function(servido codigo salida error)
   execute_process(COMMAND ${SERVIDOR} --raiz ${WEB} --certificado ${WEB}/ca.pem --clave ${WEB}/clave.key
-                          --cortado /cortado/${ARCHIVO} -- ${CLI} ${ARGN}
+                          --cortado /cortado/${ARCHIVO} --sin-fin /sin_fin/${ARCHIVO}
+                          --redirige /redirige/${ARCHIVO}=http://127.0.0.1:@PUERTO_HTTP@/${ARCHIVO} -- ${CLI} ${ARGN}
                   OUTPUT_VARIABLE s ERROR_VARIABLE e RESULT_VARIABLE c)
   set(${codigo} ${c} PARENT_SCOPE)
   set(${salida} "${s}" PARENT_SCOPE)
@@ -76,6 +91,10 @@ function(rechazada mensaje)
   if(NOT c EQUAL 1 OR NOT s STREQUAL "" OR NOT e MATCHES "${mensaje}")
     message(FATAL_ERROR "caelumetra-cli ${ARGN}: se esperaba el rechazo '${mensaje}': ${c} '${s}' '${e}'")
   endif()
+  # The network library's own English never reaches the user.
+  if(e MATCHES "Connection|closed|refused|not found|Error transferring|redirect")
+    message(FATAL_ERROR "caelumetra-cli ${ARGN}: mensaje en inglés: ${e}")
+  endif()
   if(NOT antes STREQUAL despues)
     message(FATAL_ERROR "caelumetra-cli ${ARGN} cambio jpl/:\n${antes}\n${despues}")
   endif()
@@ -92,7 +111,19 @@ endfunction()
 function(todas_rechazadas)
   set(D efemerides descargar ${CA} --manifiesto)
   set(N --nombre ${ARCHIVO})
-  rechazada("La transferencia se interrumpio" ${D} ${BASE}/cortado.json ${N})
+  rechazada("La transferencia se interrumpio: el servidor cerro la conexion antes de terminar \\(se recibieron [0-9]+ de ${BYTES} bytes\\)"
+            ${D} ${BASE}/cortado.json ${N})
+  # No download without a bound: a size known before the body (the
+  # catalogue's, else the server's), a longer body cut, and a file whose
+  # length is not what its JPL header announces refused.
+  rechazada("El servidor no anuncia el tamano del archivo \\(Content-Length\\) y no se conoce de antemano"
+            ${D} ${BASE}/sin_tamano.json ${N})
+  rechazada("El servidor envio mas de los [0-9]+ bytes que puede tener el archivo; la descarga se corta y se rechaza"
+            ${D} ${BASE}/sin_fin.json ${N})
+  rechazada("El archivo ${ARCHIVO} no es un archivo de efemerides JPL utilizable" ${D} ${BASE}/relleno.json ${N})
+  rechazada("El servidor redirige a una direccion no segura; solo se siguen direcciones seguras \\(https://\\):\n"
+            ${D} ${BASE}/redirige.json ${N})
+  rechazada("lnxp1999\\\\x00p2011\\.431: nombre no admitido \\(debe ser un archivo JPL" ${D} ${BASE}/nulo.json)
   rechazada("La suma SHA-256 de ${ARCHIVO} no coincide" ${D} ${BASE}/suma.json ${N})
   rechazada("El servidor no devolvio el archivo binario esperado" ${D} ${BASE}/html.json ${N})
   rechazada("\\.\\./${ARCHIVO}: nombre no admitido" ${D} ${BASE}/ruta.json)
@@ -130,7 +161,7 @@ if(NOT c EQUAL 0 OR NOT e MATCHES "Archivo: ${ARCHIVO}")
 endif()
 igual("${s}" ${ARCHIVO} instalados 0)
 string(JSON mensaje GET "${s}" mensaje)
-if(NOT mensaje MATCHES "^Descarga completada\\.\n\nCarpeta: .*/jpl\nRango permitido: 1999")
+if(NOT mensaje MATCHES "^Descarga completada\\.\n\nCarpeta: .*/jpl\nRango permitido: 1999 d\\.C\\. - 2011 d\\.C\\.$")
   message(FATAL_ERROR "mensaje: ${mensaje}")
 endif()
 file(SHA256 ${JPL}/${ARCHIVO} instalado)

@@ -88,7 +88,19 @@ rechaza(2 "el valor \"abc\" de --lat no tiene el formato esperado" carta --ut 20
 rechaza(2 "--local necesita también --zona" carta --local 2000-01-01T00:00:00 --lat 0 --lon 0)
 rechaza(2 "no se pueden usar juntas" posiciones --ut 2000-01-01T00:00:00 --jd-tt 2451545)
 rechaza(2 "no se reconoce: --nada" tiempo --ut 2000-01-01T00:00:00 --nada)
-rechaza(2 "falta la orden")
+# A missing subcommand lists every one the command takes, in the order of
+# its help: the program's own, or those of archivo.
+foreach(camino "" "archivo")
+  execute_process(COMMAND ${CLI} ${camino} --help OUTPUT_VARIABLE ayuda)
+  ordenes_de("${ayuda}" nombres)
+  list(LENGTH nombres n)
+  if(n LESS 5)
+    message(FATAL_ERROR "'${camino} --help' lista ${n} órdenes: ${nombres}")
+  endif()
+  list(POP_BACK nombres ultima)
+  list(JOIN nombres ", " lista)
+  rechaza(2 "^Uso incorrecto: falta la orden \\(${lista} o ${ultima}\\)\\. Consulte caelumetra-cli --help\\.\n$" ${camino})
+endforeach()
 rechaza(2 "no es ninguno de los admitidos" archivo crear-carta ${CARPETA}/datos.clm --nombre A --apellidos B
   --lugar ${lugar} --local 2000-01-01T00:00:00 --modo XX)
 

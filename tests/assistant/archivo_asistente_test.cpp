@@ -49,6 +49,33 @@ TEST(FormatoAsistente, UnaLineaIgualAUnMarcadorSobreviveGuardarYLeer) {
   EXPECT_EQ(LeerContenidoAsistente(escrito), c);
 }
 
+// Reading trims each block, so a text whose first line is blank or starts
+// with blanks is written with a backslash in front of that line, and a first
+// line of backslashes that would read like that escape gets one more.
+TEST(FormatoAsistente, UnTextoQueEmpiezaEnBlancoLoConserva) {
+  const std::string textos[] = {
+      "\r\nTras una línea en blanco",
+      "\r\n\r\nTras dos líneas en blanco",
+      "   Con sangría\r\nsegunda",
+      "\t\r\nTras un tabulador",
+      "\\\r\nUna barra sola delante",
+      "\\ barra y espacio",
+      "\\\\\r\nDos barras",
+      "\r\nDESC_END\r\nmarcador tras la línea en blanco",
+  };
+  for (const std::string& texto : textos) {
+    SCOPED_TRACE(texto);
+    ContenidoAsistente c;
+    c.Planetas.push_back({"Luna", 2, "Cáncer", "Plata", "Blanco", "Páncreas", texto, texto});
+    c.PlanetasSignos.push_back({"Luna", "Tauro", 0, "Exaltación", texto});
+    c.Categorias.push_back({"Casa", "1", 1, texto});
+    const ContenidoAsistente leido = LeerContenidoAsistente(TextoAsistente(c));
+    EXPECT_EQ(leido, c);
+    // And again: a second save writes the same text.
+    EXPECT_EQ(TextoAsistente(leido), TextoAsistente(c));
+  }
+}
+
 TEST(FormatoAsistente, UnArchivoAntiguoSeLeeComoSiempre) {
   // As written by hand before markers were escaped: backslashes that do not
   // stand before a marker, markers of the other block, comments, blanks.

@@ -49,3 +49,30 @@ function(longitud json esperada)
     message(FATAL_ERROR "${ARGN}: ${n} elementos en lugar de ${esperada}")
   endif()
 endfunction()
+
+# The command fails with exit status `esperado`, nothing on stdout, and a
+# message on stderr that matches `patron`.
+function(falla_con esperado patron)
+  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE texto ERROR_VARIABLE error RESULT_VARIABLE codigo)
+  if(NOT codigo EQUAL ${esperado} OR NOT texto STREQUAL "" OR NOT error MATCHES "${patron}")
+    message(FATAL_ERROR "caelumetra-cli ${ARGN}: ${codigo} '${texto}' '${error}' (se esperaba ${esperado}, '${patron}')")
+  endif()
+endfunction()
+
+# The subcommands a help text lists (the lines of its "Órdenes" group), in
+# their order.
+function(ordenes_de ayuda variable)
+  set(nombres "")
+  set(dentro OFF)
+  string(REPLACE "\n" ";" lineas "${ayuda}")
+  foreach(linea IN LISTS lineas)
+    if(linea MATCHES "^Órdenes:")
+      set(dentro ON)
+    elseif(dentro AND linea MATCHES "^  ([a-z][a-z-]*)( |$)")
+      list(APPEND nombres ${CMAKE_MATCH_1})
+    elseif(dentro AND NOT linea MATCHES "^ ")
+      set(dentro OFF)
+    endif()
+  endforeach()
+  set(${variable} ${nombres} PARENT_SCOPE)
+endfunction()

@@ -149,8 +149,27 @@ TEST_F(CargarCarta, LugarDisparatadoOFechaFueraDeRangoSeRechazan) {
 TEST_F(CargarCarta, MensajesDeError) {
   chart::TCartaData carta;
   std::string mensaje;
-  EXPECT_FALSE(CargarCartaDeArchivo(99, archivo, carta, mensaje));
-  EXPECT_EQ(mensaje, "No se pudo leer la persona en el archivo de datos.");
+  // Each cause named with the file readers' own words: a missing file, a
+  // file that is no data file, an id the file lacks.
+  {
+    std::ofstream binario(carpeta / "binario.clm", std::ios::binary);
+    binario << std::string("\x7f" "ELF\0\0\x01", 7);
+  }
+  struct Causa {
+    std::filesystem::path archivo;
+    std::int32_t id;
+    std::string mensaje;
+  };
+  const Causa causas[] = {
+      {carpeta / "no_existe.clm", 1, "El archivo de datos no existe: " + (carpeta / "no_existe.clm").string() + "."},
+      {carpeta / "binario.clm", 1,
+       "El archivo " + (carpeta / "binario.clm").string() + " no es un archivo de datos: contiene bytes binarios."},
+      {archivo, 99, "No existe la carta con id 99 en el archivo de datos."},
+  };
+  for (const Causa& c : causas) {
+    EXPECT_FALSE(CargarCartaDeArchivo(c.id, c.archivo, carta, mensaje));
+    EXPECT_EQ(mensaje, c.mensaje);
+  }
   const std::int32_t sinLugar = Crear({1990, 1, 1, 0, 0, 0, 0}, kModoHoraLocal, 7);
   EXPECT_FALSE(CargarCartaDeArchivo(sinLugar, archivo, carta, mensaje));
   EXPECT_EQ(mensaje, "Lugar geografico no encontrado (LocID=7).");
@@ -162,7 +181,6 @@ TEST_F(CargarCarta, MensajesDeError) {
   ASSERT_TRUE(r);
   EXPECT_FALSE(CargarCartaDeArchivo(r.id, archivo, carta, mensaje));
   EXPECT_EQ(mensaje, "La carta no tiene fecha/hora de nacimiento.");
-  EXPECT_FALSE(CargarCartaDeArchivo(1, carpeta / "no_existe.clm", carta, mensaje));
 }
 
 TEST_F(CargarCarta, LugarEnElPoloSeRechaza) {

@@ -200,13 +200,15 @@ TEST_F(Cartas, NombresQueElArchivoNoPuedeGuardarSeRechazan) {
     std::string nombre;
     std::string apellidos;
     const char* motivo;
+    const char* frase;  // the field named, the verb agreeing with it
   };
   const Caso casos[] = {
-      {"Jean-Loïc", "Câmara", "separador"},  // "â" is the field separator
-      {"Иван", "Петров", "Windows-1252"},
-      {"Νίκος", "K", "Windows-1252"},
-      {"Ana\nMaría", "Ruiz", "salto de línea"},
-      {std::string("An\0a", 4), "Ruiz", "nulo"},
+      {"Jean-Loïc", "Câmara", "separador", "Los apellidos \"Câmara\" no se pueden guardar"},  // "â" separates fields
+      {"Иван", "Петров", "Windows-1252", "El nombre \"Иван\" no se puede guardar"},
+      {"Νίκος", "K", "Windows-1252", "El nombre \"Νίκος\" no se puede guardar"},
+      {"Ana", "Петров", "Windows-1252", "Los apellidos \"Петров\" no se pueden guardar"},
+      {"Ana\nMaría", "Ruiz", "salto de línea", "El nombre"},
+      {std::string("An\0a", 4), "Ruiz", "nulo", "El nombre"},
   };
   for (const auto& c : casos) {
     TPersona mala = p;
@@ -215,6 +217,7 @@ TEST_F(Cartas, NombresQueElArchivoNoPuedeGuardarSeRechazan) {
     const auto creada = CreateChart(ruta, mala);
     EXPECT_FALSE(creada.ok) << c.nombre;
     EXPECT_NE(creada.mensaje.find(c.motivo), std::string::npos) << creada.mensaje;
+    EXPECT_EQ(creada.mensaje.rfind(c.frase, 0), 0u) << creada.mensaje;
     EXPECT_FALSE(UpdateChart(ruta, 1, mala).ok) << c.nombre;
   }
   EXPECT_EQ(carpeta.Leer("datos.clm"), antes);

@@ -56,6 +56,7 @@ class ClienteFalso : public platform::http::ClienteHttp {
  public:
   std::map<std::string, Respuesta> respuestas;
   std::vector<std::string> pedidas;
+  std::vector<std::int64_t> maximos;  // the bound each download was given
 
   RespuestaHttp Obtener(const std::string& url) override {
     RespuestaHttp r;
@@ -71,9 +72,10 @@ class ClienteFalso : public platform::http::ClienteHttp {
     if (r.ok) r.longitudContenido = static_cast<std::int64_t>(it->second.cuerpo.size());
     return r;
   }
-  ResultadoDescarga Descargar(const std::string& url, const fs::path& destino, const AvisoProgreso& progreso,
-                              const ConsultaCancelacion& cancelar) override {
+  ResultadoDescarga Descargar(const std::string& url, const fs::path& destino, std::int64_t maximo,
+                              const AvisoProgreso& progreso, const ConsultaCancelacion& cancelar) override {
     pedidas.push_back(url);
+    maximos.push_back(maximo);
     ResultadoDescarga r;
     const auto it = respuestas.find(url);
     if (it == respuestas.end()) {
@@ -84,6 +86,12 @@ class ClienteFalso : public platform::http::ClienteHttp {
     const Respuesta& resp = it->second;
     r.tipoContenido = resp.tipo;
     const auto total = static_cast<std::int64_t>(resp.cuerpo.size());
+    // The answer announces its length: a larger one than the bound is
+    // refused before its body, as the real client does.
+    if (maximo > 0 && total > maximo) {
+      r.mensaje = "El servidor anuncia " + std::to_string(total) + " bytes";
+      return r;
+    }
     const std::int64_t hasta = resp.cortarEn >= 0 ? resp.cortarEn : total;
     std::ofstream archivo(destino, std::ios::binary);
     for (std::int64_t hecho = 0; hecho < hasta;) {
@@ -247,8 +255,11 @@ TEST_F(DescargaEfemeridesTest, UnArchivoBuenoSeInstalaYSeUsa) {
   const ResultadoDescargaJpl r = DescargarEfemeridesElegidas(cliente_, {e}, jpl_, s);
   EXPECT_TRUE(r.completa) << r.mensaje;
   EXPECT_TRUE(r.jplActivo);
-  EXPECT_EQ(r.mensaje, "Descarga completada.\r\n\r\nCarpeta: " + jpl_.string() + "\r\n" +
-                           EfemeridesInstaladas()->TextoRango());
+  // The years in the program's own era texts.
+  EXPECT_EQ(r.rango, "Rango permitido: 1999 d.C. - 2011 d.C.");
+  EXPECT_EQ(r.mensaje, "Descarga completada.\r\n\r\nCarpeta: " + jpl_.string() + "\r\n" + r.rango);
+  // The catalogue's size, with the tolerance of an installed file, bounds the body.
+  EXPECT_EQ(cliente_.maximos, std::vector<std::int64_t>{static_cast<std::int64_t>(bueno_.size()) + 4096});
   EXPECT_EQ(pruebas::ArchivosDe(jpl_), std::vector<std::string>{"lnxp1999p2011.431"});
   EXPECT_TRUE(ArchivoInstalado(e, jpl_));
   EXPECT_EQ(ultimo, static_cast<std::int64_t>(bueno_.size()));
@@ -278,6 +289,11 @@ TEST_F(DescargaEfemeridesTest, CadaFalloDejaJplComoEstabaYDiceSuMotivo) {
   const std::string pagina = "<!DOCTYPE html><html>" + std::string(2 * 1048576, ' ') + "</html>";
   std::string basura = bueno_;
   pruebas::PonerInt32(basura, pruebas::kPosNumeroConstantesJPL, 0);
+  // The good file followed by zeros, or short of its last block: its header
+  // then announces another length than the file has.
+  const std::string conCeros = bueno_ + std::string(3 * 1048576, '\0');
+  const std::string sinUltimoBloque = bueno_.substr(0, bueno_.size() - pruebas::kBytesRegistro);
+  const auto tamanoConCeros = static_cast<std::int64_t>(conCeros.size());
   const std::vector<Caso> casos = {
       {"truncado", {bueno_, "application/octet-stream", 200, 500000}, {nombre, url, tamano, {}},
        "La transferencia se interrumpio:\r\n" + url},
@@ -291,6 +307,13 @@ TEST_F(DescargaEfemeridesTest, CadaFalloDejaJplComoEstabaYDiceSuMotivo) {
        "El servidor no devolvio el archivo binario esperado"},
       {"sonda JPL", {basura}, {nombre, url, tamano, {}},
        "El archivo lnxp1999p2011.431 no es un archivo de efemerides JPL utilizable"},
+      {"ceros tras el archivo", {conCeros}, {nombre, url, tamanoConCeros, {}},
+       "El archivo lnxp1999p2011.431 no es un archivo de efemerides JPL utilizable"},
+      {"ceros, catalogo sin tamano", {conCeros}, {nombre, url, 0, {}},
+       "El archivo lnxp1999p2011.431 no es un archivo de efemerides JPL utilizable"},
+      {"falta el ultimo bloque", {sinUltimoBloque}, {nombre, url, static_cast<std::int64_t>(sinUltimoBloque.size()), {}},
+       "El archivo lnxp1999p2011.431 no es un archivo de efemerides JPL utilizable"},
+      {"mas largo que el catalogo", {conCeros}, {nombre, url, tamano, {}}, "El servidor anuncia"},
       {"404", {}, {nombre, url + "x", tamano, {}}, "HTTP 404:\r\n" + url + "x"},
       {"cancelada", {bueno_}, {nombre, url, tamano, {}}, "Descarga cancelada.", true},
       {"nombre con ../", {bueno_}, {"../" + nombre, url, tamano, {}}, "Nombre de archivo JPL no admitido: ../"},

@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "platform/bloqueo_archivo.h"
 #include "platform/archivo_ini.h"
 #include "platform/escritura_atomica.h"
+#include "platform/operaciones_archivo.h"
 #include "tests/comun/archivos_de_carpeta.h"
 #include "tests/comun/carpeta_temporal.h"
 
 #ifndef _WIN32
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -244,6 +248,108 @@ TEST(GuardadoSeguro, ElBloqueoExcluyeAOtroProcesoHastaQueSeSuelta) {
   int estado = 0;
   ::waitpid(hijo, &estado, 0);
   EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+}
+
+// A writer killed in the middle of a save leaves its whole temporary copy
+// beside the file. The next one to take the lock removes such copies: only
+// names of the file's own pattern, only regular files, only written before
+// the lock was taken, and never beside a file with other hard links (whose
+// failed in-place rewrite keeps its content in such a copy on purpose).
+TEST(GuardadoSeguro, ElSiguienteQueBloqueaBorraLasCopiasDeUnGuardadoMatado) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta.Escribir("datos.clm", "datos");
+  const auto antes = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  const auto despues = fs::file_time_type::clock::now() + std::chrono::hours(1);
+  // Real names of the pattern, as a save makes them.
+  const auto copia = [&](const std::string& base, fs::file_time_type cuando) {
+    ArchivoCreado t = CrearArchivoUnico(carpeta.Ruta(), base, true);
+    EXPECT_TRUE(t.archivo.EscribirTodo("copia completa") && t.archivo.Cerrar());
+    fs::last_write_time(t.ruta, cuando);
+    return t.ruta.filename().string();
+  };
+  const std::string muerta1 = copia("datos.clm", antes);
+  const std::string muerta2 = copia("datos.clm", antes);
+  const std::string reciente = copia("datos.clm", despues);  // written after the lock: a save of its own
+  const std::string ajena = copia("otros.clm", antes);
+  struct Otro {
+    std::string nombre;
+    enum { Archivo, Carpeta, Enlace } tipo;
+  };
+  const Otro otros[] = {
+      {"datos.clm.abc.tmp", Otro::Archivo},          // suffix too short
+      {"datos.clm.ABCDEFGHIJ.tmp", Otro::Archivo},   // not the suffix's characters
+      {"datos.clm.0123456789.tmp.bak", Otro::Archivo},
+      {"xdatos.clm.0123456789.tmp", Otro::Archivo},
+      {"datos.clm.0123456789.tmp", Otro::Carpeta},   // the pattern, but a folder
+      {"datos.clm.abcdefghij.tmp", Otro::Enlace},    // the pattern, but a link
+  };
+  for (const Otro& o : otros) {
+    if (o.tipo == Otro::Archivo) carpeta.Escribir(o.nombre, "otro");
+    if (o.tipo == Otro::Carpeta) fs::create_directory(carpeta / o.nombre);
+    if (o.tipo == Otro::Enlace) fs::create_symlink(ruta, carpeta / o.nombre);
+    if (o.tipo != Otro::Enlace) fs::last_write_time(carpeta / o.nombre, antes);
+  }
+  std::vector<std::string> esperados = {"datos.clm", reciente, ajena};
+  for (const Otro& o : otros) esperados.push_back(o.nombre);
+  std::sort(esperados.begin(), esperados.end());
+
+  // A file with another hard link keeps every copy.
+  fs::create_hard_link(ruta, carpeta / "enlace.clm");
+  { ASSERT_TRUE(BloqueoArchivo(ruta).Tomado()); }
+  EXPECT_TRUE(fs::exists(carpeta / muerta1) && fs::exists(carpeta / muerta2));
+  fs::remove(carpeta / "enlace.clm");
+
+  {
+    const BloqueoArchivo bloqueo(ruta);
+    ASSERT_TRUE(bloqueo.Tomado());
+    EXPECT_EQ(ArchivosDe(carpeta.Ruta()), esperados);
+    // A save under the lock then works as ever.
+    EXPECT_TRUE(EscribirArchivoAtomico(ruta, "nuevo").ok);
+  }
+  EXPECT_EQ(carpeta.Leer("datos.clm"), "nuevo");
+  EXPECT_EQ(carpeta.Leer(reciente), "copia completa");
+  EXPECT_EQ(ArchivosDe(carpeta.Ruta()), esperados);
+}
+
+// The same with a real writer killed in the middle of its save: the file is
+// one whole version, and the next holder of the lock clears the copy left.
+TEST(GuardadoSeguro, UnGuardadoMatadoNoDejaSuCopiaAlSiguiente) {
+  CarpetaTemporal carpeta;
+  const auto ruta = carpeta.Escribir("datos.clm", "antes");
+  const std::string grande(64 << 20, 'x');
+  const auto copias = [&] {
+    std::vector<std::string> nombres;
+    for (const std::string& n : ArchivosDe(carpeta.Ruta())) {
+      if (EsNombreUnicoDe(n, "datos.clm")) nombres.push_back(n);
+    }
+    return nombres;
+  };
+  // A save may end before it is seen: a few tries until one is killed
+  // with its copy on the disk.
+  bool matado = false;
+  for (int intento = 0; intento < 5 && !matado; ++intento) {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+      const BloqueoArchivo bloqueo(ruta);
+      ::_exit(EscribirArchivoAtomico(ruta, grande).ok ? 0 : 1);
+    }
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (copias().empty() && std::chrono::steady_clock::now() < limite) {
+    }
+    ::kill(hijo, SIGKILL);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    matado = WIFSIGNALED(estado) && !copias().empty();
+  }
+  ASSERT_TRUE(matado);
+  const std::string contenido = carpeta.Leer("datos.clm");
+  EXPECT_TRUE(contenido == "antes" || contenido == grande) << contenido.size();
+  {
+    const BloqueoArchivo bloqueo(ruta);
+    ASSERT_TRUE(bloqueo.Tomado());
+    EXPECT_TRUE(copias().empty());
+  }
+  EXPECT_EQ(ArchivosDe(carpeta.Ruta()), std::vector<std::string>{"datos.clm"});
 }
 
 }  // namespace

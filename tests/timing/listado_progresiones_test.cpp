@@ -102,6 +102,51 @@ TEST(EncabezadoProgresiones, SinArcoPrimarioCuandoNoHayMarcosPrimarios) {
   EXPECT_EQ(Linea(t, 3), "Fecha Dirección Secundaria: ") << t;
 }
 
+// The directions take dates of the years 100 to 9999 (charts before year 1
+// count from a date of their own): the set says why its directed frames are
+// missing, so that every view can refuse them with the same words.
+TEST(EncabezadoProgresiones, DireccionesQueLasFechasNoAdmitenDicenPorQue) {
+  const std::string nacimiento = "Las direcciones primarias y secundarias y el arco solar no se calculan para un "
+                                 "nacimiento de los años 1 a 99 (esta carta nace en el año ";
+  struct Caso {
+    const char* nacimiento;
+    const char* objetivo;
+    std::string motivo;  // "" when the directions are there
+  };
+  const Caso casos[] = {
+      {"0050-06-01T12:00:00", "0120-01-01T00:00:00", nacimiento + "50)."},
+      {"0099-12-31T12:00:00", "0500-01-01T00:00:00", nacimiento + "99)."},
+      {"0001-01-01T12:00:00", "0500-01-01T00:00:00", nacimiento + "1)."},
+      {"0100-01-01T12:00:00", "0500-01-01T00:00:00", ""},
+      {"-0001-12-01T12:00:00", "0100-01-01T00:00:00", ""},
+      {"1879-03-14T10:50:00", "1955-04-18T06:15:00", ""},
+      {"1879-03-14T10:50:00", "0050-01-01T00:00:00",
+       "Las direcciones solo se calculan para un momento objetivo de los años 100 a 9999."},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.nacimiento) + " " + caso.objetivo);
+    TCalculoCarta c;
+    c.Natal = pruebas::CartaUT(caso.nacimiento, 41.9, -12.5);
+    c.MomentoTransito = FechaHoraUT(caso.objetivo);
+    c.LatitudTransito = 41.9;
+    c.LongitudTransito = -12.5;
+    CalcularDirecciones(c, false);
+    EXPECT_EQ(MotivoSinDirecciones(c).value_or(""), caso.motivo);
+    EXPECT_EQ(DireccionesPresentes(c), caso.motivo.empty());
+    EXPECT_EQ(ContenidoListadoProgresiones(c, "X").SinDirecciones, caso.motivo);
+    for (auto marco : {&TCalculoCarta::DirPrimariaDirecta, &TCalculoCarta::DirPrimariaConversa,
+                       &TCalculoCarta::DirSecundaria, &TCalculoCarta::ArcoSolar}) {
+      EXPECT_EQ(MotivoMarcoAusente(c, marco).value_or(""), caso.motivo);
+    }
+    // Frames that need no birth date are never refused for one.
+    for (auto marco : {&TCalculoCarta::Natal, &TCalculoCarta::Transito, &TCalculoCarta::RadixTranscurrido}) {
+      EXPECT_FALSE(MotivoMarcoAusente(c, marco).has_value());
+    }
+  }
+  // Nothing to direct: no reason either.
+  EXPECT_FALSE(MotivoSinDirecciones(TCalculoCarta{}).has_value());
+}
+
 TEST(AbreviaturaMes, MesesDelAnio) {
   EXPECT_EQ(AbreviaturaMes(1), "Ene");
   EXPECT_EQ(AbreviaturaMes(8), "Ago");

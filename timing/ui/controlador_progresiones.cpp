@@ -11,6 +11,7 @@ ControladorProgresiones::ControladorProgresiones(QWidget* padre) : vista_(new Li
 std::string ControladorProgresiones::Refrescar(const TCalculoCarta* calculo, const std::string& nombre) {
   if (calculo == nullptr) {
     vista_->Limpiar();
+    sinDireccionesDicho_.clear();
     return {};
   }
   try {
@@ -18,7 +19,10 @@ std::string ControladorProgresiones::Refrescar(const TCalculoCarta* calculo, con
   } catch (const std::exception& e) {
     return std::string("Error en el calculo: ") + e.what();
   }
-  return {};
+  const std::string& motivo = vista_->Contenido().SinDirecciones;
+  if (motivo == sinDireccionesDicho_) return {};
+  sinDireccionesDicho_ = motivo;
+  return motivo;
 }
 
 }  // namespace caelumetra::timing::ui

@@ -20,11 +20,14 @@ class ControladorProgresiones {
   // Fills the list from the set for the chart `nombre`, or empties it when
   // there is no computed chart (`calculo` null). The Spanish text of a
   // failed computation comes back ("" when none); the list is then empty.
+  // Directions the dates do not admit come back too, once until the reason
+  // changes (the list's header keeps saying it).
   std::string Refrescar(const TCalculoCarta* calculo, const std::string& nombre);
   ListadoProgresiones* Vista() const { return vista_; }
 
  private:
   ListadoProgresiones* vista_;
+  std::string sinDireccionesDicho_;
 };
 
 }  // namespace caelumetra::timing::ui

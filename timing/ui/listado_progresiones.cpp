@@ -152,7 +152,12 @@ void ListadoProgresiones::VolcarCeldas() {
     }
   }
   titulo_->setText(QString::fromStdString(contenido_.Titulo));
-  informacion_->setText(QString::fromStdString(contenido_.Informacion).replace("\r\n", "\n"));
+  QString informacion = QString::fromStdString(contenido_.Informacion).replace("\r\n", "\n");
+  if (!contenido_.SinDirecciones.empty()) {
+    if (!informacion.isEmpty()) informacion += "\n";
+    informacion += QString::fromStdString(contenido_.SinDirecciones);
+  }
+  informacion_->setText(informacion);
   tabla_->resizeColumnsToContents();
   tabla_->viewport()->update();
 }

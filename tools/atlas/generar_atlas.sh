@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Regenerates database/data/atlas_ciudades.tsv from the pinned npm packages
-# of paquetes.txt (run by hand when the sources are updated; the build uses
-# the committed table and needs neither the network nor Node.js).
+# of paquetes.txt and the system's tz tables (run by hand when the sources
+# are updated; the build uses the committed table and needs neither the
+# network nor Node.js).
+#
+#   cmake --build build --target generar_atlas
+#   tools/atlas/generar_atlas.sh [path/to/generar_atlas]
+#
 # Every tarball is checked against its integrity hash before it is opened,
 # and no package script is ever run (npm pack only downloads).
 set -euo pipefail
 
 aqui="$(cd "$(dirname "$0")" && pwd)"
 raiz="$(cd "$aqui/../.." && pwd)"
+generador="${1:-$raiz/build/tools/atlas/generar_atlas}"
+if [ ! -x "$generador" ]; then
+  echo "No se encuentra el generador $generador: cmake --build build --target generar_atlas" >&2
+  exit 1
+fi
 trabajo="$(mktemp -d)"
 trap 'rm -rf "$trabajo"' EXIT
 
@@ -25,5 +35,6 @@ while IFS=$'\t' read -r nombre version integridad; do
   tar xzf "$tgz" -C "$destino" --strip-components=1
 done < "$aqui/paquetes.txt"
 
-node "$aqui/generar_atlas.mjs" "$trabajo/paquetes" "$aqui/paquetes.txt" > "$raiz/database/data/atlas_ciudades.tsv"
-wc -l "$raiz/database/data/atlas_ciudades.tsv"
+"$generador" "$trabajo/paquetes" "$aqui/paquetes.txt" /usr/share/zoneinfo > "$trabajo/atlas_ciudades.tsv"
+mv "$trabajo/atlas_ciudades.tsv" "$raiz/database/data/atlas_ciudades.tsv"
+ls -l "$raiz/database/data/atlas_ciudades.tsv"

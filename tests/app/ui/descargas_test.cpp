@@ -153,10 +153,40 @@ TEST_F(Descargas, VentanaDescargaInstalaElArchivoElegido) {
   EXPECT_EQ(dialogos_.mensajes[1].tipo, "informacion");
   EXPECT_EQ(dialogos_.mensajes[1].texto, QString::fromStdString("Descarga completada.\n\nCarpeta: " +
                                                                  (carpeta_ / "jpl").string() +
-                                                                 "\nRango permitido: 1999 \xE2\x80\x93 2011 AD"));
+                                                                 "\nRango permitido: 1999 d.C. - 2011 d.C."));
   EXPECT_EQ(pruebas::ArchivosDe(carpeta_ / "jpl"), std::vector<std::string>{kArchivo});
   EXPECT_TRUE(engine::EfemeridesInstaladas()->JPLActivo());
   EXPECT_EQ(carpeta_.Leer("Caelumetra.ini").find("LastSelection=" + kArchivo) != std::string::npos, true);
+}
+
+// A file whose size neither the catalogue nor the server tells, served as
+// the good file followed by zeros without end, is refused before its body
+// is taken and nothing is installed; a name with a zero byte is refused with
+// its whole reason.
+TEST_F(Descargas, SinTamanoConocidoNoSeDescargaNada) {
+  RespuestaPrueba sinFin{200, "application/octet-stream", bytes_};
+  sinFin.sinFin = true;
+  servidor_.Definir("/jpl/" + kArchivo, sinFin);
+  servidor_.Definir("/jpl/manifest.json",
+                    {200, "application/json",
+                     R"({"files": [{"name": ")" + kArchivo + R"(", "url": ")" + kArchivo + R"("},
+                                   {"name": "lnxp2011\u0000p2022.431", "url": "x.431"}]})"});
+  Configurar(servidor_.Url("/jpl/manifest.json"));
+  CuandoAparezca<TSeleccionEfemerides>(
+      [](TSeleccionEfemerides& s) { s.findChild<QPushButton*>("btnDescargar")->click(); });
+  QWidget padre;
+  auto cliente = Cliente();
+  EXPECT_FALSE(DescargarEfemeridesJpl(&padre, &cliente));
+  ASSERT_EQ(dialogos_.mensajes.size(), 2u);
+  EXPECT_TRUE(dialogos_.mensajes[0].texto.contains(
+      "lnxp2011\\x00p2022.431: nombre no admitido (debe ser un archivo JPL"))
+      << dialogos_.mensajes[0].texto.toStdString();
+  EXPECT_EQ(dialogos_.mensajes[1].tipo, "aviso");
+  EXPECT_TRUE(dialogos_.mensajes[1].texto.contains(
+      "El servidor no anuncia el tamano del archivo (Content-Length) y no se conoce de antemano"))
+      << dialogos_.mensajes[1].texto.toStdString();
+  EXPECT_FALSE(fs::exists(carpeta_ / "jpl"));
+  EXPECT_FALSE(engine::EfemeridesInstaladas()->JPLActivo());
 }
 
 TEST_F(Descargas, CancelarDejaJplComoEstaba) {

@@ -27,6 +27,7 @@
 #include "app/ui/pagina_cartas.h"
 #include "app/ui/tabla_carta.h"
 #include "app/ui/ventana_filtro.h"
+#include "timing/marcos_rueda.h"
 #include "timing/ui/listado_progresiones.h"
 #include "platform/archivo_ini.h"
 #include "platform/configuracion.h"
@@ -114,6 +115,7 @@ TEST_F(VentanaPrincipal, MenusConSusTextos) {
   v.Accion("Acerca de Caelumetra")->trigger();
   EXPECT_EQ(dialogos.mensajes.back().titulo, "Acerca de Caelumetra");
   EXPECT_TRUE(dialogos.UltimoTexto().contains("Caelumetra version 2.0"));
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("GeoNames (www.geonames.org), licencia CC BY 4.0"));
 }
 
 TEST_F(VentanaPrincipal, AbrirBuscarYCargarUnaCarta) {
@@ -222,6 +224,55 @@ TEST_F(VentanaPrincipal, MarcosDeLasRuedasYListadoDeProgresiones) {
   EXPECT_TRUE(v.grab().save(CAELUMETRA_CAPTURAS "/listado_progresiones_ventana.png"));
   v.Accion("Listado de Progresiones")->trigger();
   EXPECT_EQ(v.Vistas()->currentIndex(), 1);
+}
+
+// A chart of the year 50 has no primary or secondary directions nor solar
+// arc (the directions take dates of the years 100 to 9999): the
+// progressions list says why above its empty columns, and the wheel refuses
+// those frames with the same words, each said once rather than shown empty.
+TEST_F(VentanaPrincipal, DireccionesQueLasFechasNoAdmitenSeDicen) {
+  // 1 January 50 (day count -675696), Santiago de Chile.
+  const auto datos = carpeta.Escribir("antigua.clm",
+      std::string("A\xE2" "1\xE2" "Caelumetra\xE2" "1.0\xE2\r\n") +
+      "P\xE2" "1\xE2" "Chile\xE2\r\n" +
+      "L\xE2" "1\xE2" "Santiago\xE2" "1\xE2" "0\xE2" "-4\xE2" "-33,45\xE2" "70,66\xE2\xE2\r\n" +
+      "I\xE2" "1\xE2" "Antigua\xE2" "Carta\xE2" "1\xE2" "1\xE2" "1\xE2" "-675696\xE2" "0\xE2" "0\xE2\r\n");
+  const QString motivo = "Las direcciones primarias y secundarias y el arco solar no se calculan para un nacimiento "
+                         "de los años 1 a 99 (esta carta nace en el año 50).";
+  TFormMain v(datos);
+  ASSERT_TRUE(v.LoadActiveChart(1));
+  v.SetTransitMoment(-511337.0, -33.45, 70.66);  // 1 January 500
+  const std::size_t antes = dialogos.mensajes.size();
+
+  v.Boton("sbsProgresiones")->click();
+  ASSERT_EQ(dialogos.mensajes.size(), antes + 1);
+  EXPECT_EQ(dialogos.mensajes.back().tipo, "aviso");
+  EXPECT_EQ(dialogos.UltimoTexto(), motivo);
+  timing::ui::ListadoProgresiones* lista = v.Progresiones();
+  ASSERT_TRUE(lista->Lleno());
+  EXPECT_TRUE(lista->Informacion()->text().endsWith("\n" + motivo)) << lista->Informacion()->text().toStdString();
+  const QTableWidget* t = lista->Tabla();
+  EXPECT_FALSE(t->item(0, 0)->text().isEmpty());  // natal and transit columns are filled
+  EXPECT_FALSE(t->item(0, 3)->text().isEmpty());
+  for (int columna = 6; columna <= 9; ++columna) EXPECT_TRUE(t->item(0, columna)->text().isEmpty()) << columna;
+  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
+  v.resize(1500, 950);
+  EXPECT_TRUE(v.grab().save(CAELUMETRA_CAPTURAS "/progresiones_sin_direcciones.png"));
+  // Said once: the list refreshed for another moment keeps it in its header.
+  v.SetTransitMoment(-511337.0 + 365, -33.45, 70.66);
+  EXPECT_EQ(dialogos.mensajes.size(), antes + 1);
+  EXPECT_TRUE(lista->Informacion()->text().endsWith(motivo));
+
+  v.RuedaDoble();  // the outer wheel shows the transits: nothing to say
+  EXPECT_EQ(dialogos.mensajes.size(), antes + 1);
+  for (timing::MarcoRueda marco : {timing::MarcoRueda::DireccionSecundaria, timing::MarcoRueda::ArcoSolar,
+                                   timing::MarcoRueda::DireccionPrimariaDirecta}) {
+    v.RuedaExterna()->setCurrentIndex(static_cast<int>(marco));
+    EXPECT_EQ(dialogos.UltimoTexto(), motivo);
+  }
+  EXPECT_EQ(dialogos.mensajes.size(), antes + 4);
+  v.RuedaExterna()->setCurrentIndex(static_cast<int>(timing::MarcoRueda::RadixTranscurrido));
+  EXPECT_EQ(dialogos.mensajes.size(), antes + 4);
 }
 
 TEST_F(VentanaPrincipal, IntercambiarRuedas) {

@@ -85,7 +85,10 @@ class Conexion : public QObject {
                                       : static_cast<std::int64_t>(respuesta_.cuerpo.size());
     QByteArray cabeceras = "HTTP/1.1 " + QByteArray::number(respuesta_.estado) + " Prueba\r\n";
     cabeceras += "Content-Type: " + QByteArray::fromStdString(respuesta_.tipo) + "\r\n";
-    cabeceras += "Content-Length: " + QByteArray::number(static_cast<qint64>(longitud)) + "\r\n";
+    if (!respuesta_.sinLongitud && !respuesta_.sinFin) {
+      cabeceras += "Content-Length: " + QByteArray::number(static_cast<qint64>(longitud)) + "\r\n";
+    }
+    if (!respuesta_.ubicacion.empty()) cabeceras += "Location: " + QByteArray::fromStdString(respuesta_.ubicacion) + "\r\n";
     cabeceras += "Connection: close\r\n\r\n";
     socket_->write(cabeceras);
     if (cabeza) {
@@ -102,11 +105,29 @@ class Conexion : public QObject {
     const std::size_t n = std::min(trozo, respuesta_.cuerpo.size() - enviados_);
     socket_->write(respuesta_.cuerpo.data() + enviados_, static_cast<qint64>(n));
     enviados_ += n;
-    if (enviados_ >= respuesta_.cuerpo.size()) {
-      socket_->disconnectFromHost();
-    } else {
+    if (enviados_ < respuesta_.cuerpo.size()) {
       QTimer::singleShot(respuesta_.pausaMs, this, [this] { Enviar(); });
+    } else if (respuesta_.sinFin) {
+      EnviarCeros();
+    } else {
+      socket_->disconnectFromHost();
     }
+  }
+
+  // Zeros while the client keeps reading, a little ahead of it.
+  void EnviarCeros() {
+    constexpr qint64 kTrozo = 65536;
+    constexpr qint64 kLimite = 512LL * 1024 * 1024;
+    if (socket_->state() != QAbstractSocket::ConnectedState) return;
+    if (ceros_ >= kLimite) {
+      socket_->disconnectFromHost();
+      return;
+    }
+    if (socket_->bytesToWrite() < 4 * kTrozo) {
+      socket_->write(QByteArray(kTrozo, '\0'));
+      ceros_ += kTrozo;
+    }
+    QTimer::singleShot(1, this, [this] { EnviarCeros(); });
   }
 
   QTcpSocket* socket_;
@@ -115,6 +136,7 @@ class Conexion : public QObject {
   bool respondido_ = false;
   RespuestaPrueba respuesta_;
   std::size_t enviados_ = 0;
+  qint64 ceros_ = 0;
 };
 
 class Escucha : public QTcpServer {

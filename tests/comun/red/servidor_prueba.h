@@ -27,6 +27,13 @@ struct RespuestaPrueba {
   std::size_t trozo = 65536;
   // Headers only, then nothing more: the client's timeout must end it.
   bool callar = false;
+  // No Content-Length header: the body ends when the connection closes.
+  bool sinLongitud = false;
+  // After the body, zeros without end (no Content-Length), until the client
+  // hangs up; a client that never does is cut off at 512 MB.
+  bool sinFin = false;
+  // A Location header (a redirection, with a 3xx `estado`).
+  std::string ubicacion{};
 };
 
 // A self-signed certificate for 127.0.0.1 and its key, written by openssl

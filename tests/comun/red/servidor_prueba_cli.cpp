@@ -1,10 +1,14 @@
-// servidor_prueba --raiz DIR --certificado PEM --clave KEY [--cortado RUTA]... -- PROGRAMA ARGS...
+// servidor_prueba --raiz DIR --certificado PEM --clave KEY [--cortado RUTA]... [--sin-longitud RUTA]...
+//                 [--sin-fin RUTA]... [--redirige RUTA=DESTINO]... -- PROGRAMA ARGS...
 // For the command-line scripts, which cannot keep a server running beside
 // the program they test: serves DIR over HTTPS and over plain HTTP on
 // 127.0.0.1, runs PROGRAMA with "@PUERTO@" (HTTPS) and "@PUERTO_HTTP@"
 // replaced in its arguments (and in the *.json files served), passes its
-// output through and ends with its exit status. A --cortado path answers
-// with its file's first half while announcing the whole length.
+// output through and ends with its exit status. Over HTTPS, a --cortado
+// path answers with its file's first half while announcing the whole
+// length; a --sin-longitud path with its file and no Content-Length; a
+// --sin-fin path with its file followed by zeros without end; a --redirige
+// path with a 302 to DESTINO (the marks replaced).
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -36,6 +40,9 @@ int Servir(int argc, char** argv) {
   std::filesystem::path raiz;
   CertificadoPrueba certificado;
   std::vector<std::string> cortados;
+  std::vector<std::string> sinLongitud;
+  std::vector<std::string> sinFin;
+  std::vector<std::string> redirecciones;
   int i = 1;
   for (; i < argc && std::string(argv[i]) != "--"; ++i) {
     const std::string opcion = argv[i];
@@ -44,9 +51,13 @@ int Servir(int argc, char** argv) {
     else if (opcion == "--certificado") certificado.certificado = argv[++i];
     else if (opcion == "--clave") certificado.clave = argv[++i];
     else if (opcion == "--cortado") cortados.push_back(argv[++i]);
+    else if (opcion == "--sin-longitud") sinLongitud.push_back(argv[++i]);
+    else if (opcion == "--sin-fin") sinFin.push_back(argv[++i]);
+    else if (opcion == "--redirige") redirecciones.push_back(argv[++i]);
   }
   if (i + 1 >= argc || raiz.empty() || certificado.certificado.empty()) {
-    std::cerr << "uso: servidor_prueba --raiz DIR --certificado PEM --clave KEY [--cortado RUTA]... -- PROGRAMA ARGS...\n";
+    std::cerr << "uso: servidor_prueba --raiz DIR --certificado PEM --clave KEY [--cortado RUTA]... [--sin-longitud RUTA]... "
+                 "[--sin-fin RUTA]... [--redirige RUTA=DESTINO]... -- PROGRAMA ARGS...\n";
     return 2;
   }
   try {
@@ -57,14 +68,39 @@ int Servir(int argc, char** argv) {
       s->Sustituir("@PUERTO@", std::to_string(https.Puerto()));
       s->Sustituir("@PUERTO_HTTP@", std::to_string(http.Puerto()));
     }
-    for (const std::string& ruta : cortados) {
-      std::ifstream archivo(raiz / ruta.substr(1), std::ios::binary);
+    const auto archivo = [&](const std::string& ruta) {
+      std::ifstream f(raiz / ruta.substr(1), std::ios::binary);
       std::ostringstream bytes;
-      bytes << archivo.rdbuf();
+      bytes << f.rdbuf();
+      return bytes.str();
+    };
+    for (const std::string& ruta : cortados) {
+      const std::string bytes = archivo(ruta);
       RespuestaPrueba r;
-      r.longitudAnunciada = static_cast<std::int64_t>(bytes.str().size());
-      r.cuerpo = bytes.str().substr(0, bytes.str().size() / 2);
+      r.longitudAnunciada = static_cast<std::int64_t>(bytes.size());
+      r.cuerpo = bytes.substr(0, bytes.size() / 2);
       https.Definir(ruta, r);
+    }
+    for (const std::string& ruta : sinLongitud) {
+      RespuestaPrueba r;
+      r.cuerpo = archivo(ruta);
+      r.sinLongitud = true;
+      https.Definir(ruta, r);
+    }
+    for (const std::string& ruta : sinFin) {
+      RespuestaPrueba r;
+      r.cuerpo = archivo(ruta);
+      r.sinFin = true;
+      https.Definir(ruta, r);
+    }
+    for (const std::string& par : redirecciones) {
+      const auto igual = par.find('=');
+      RespuestaPrueba r;
+      r.estado = 302;
+      r.tipo = "text/html";
+      r.ubicacion = Reemplazar(Reemplazar(par.substr(igual + 1), "@PUERTO_HTTP@", std::to_string(http.Puerto())),
+                               "@PUERTO@", std::to_string(https.Puerto()));
+      https.Definir(par.substr(0, igual), r);
     }
     QStringList argumentos;
     for (int a = i + 2; a < argc; ++a) {

@@ -1,6 +1,8 @@
-// escribir_efemeride_prueba <archivo> <JD inicial> <bloques>: writes a
-// realistic JPL DE file (DE430 layout, 32-day blocks fitted to libswe) for
-// the command-line checks, which need a file before the program starts.
+// escribir_efemeride_prueba <archivo> <JD inicial> <bloques> [ceros]: writes
+// a realistic JPL DE file (DE430 layout, 32-day blocks fitted to libswe) for
+// the command-line checks, which need a file before the program starts;
+// with `ceros`, that many zero bytes follow it, as a server that pads a
+// download would send them.
 
 #include <cstdlib>
 #include <exception>
@@ -11,15 +13,17 @@
 #include "tests/engine/efemeride_referencia.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "uso: escribir_efemeride_prueba <archivo> <JD inicial> <bloques>\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "uso: escribir_efemeride_prueba <archivo> <JD inicial> <bloques> [ceros]\n";
     return 2;
   }
   try {
     const double inicio = std::stod(argv[2]);
     const int bloques = std::stoi(argv[3]);
-    if (bloques < 1) throw std::invalid_argument("bloques");
-    const std::string bytes = caelumetra::pruebas::ArchivoJPLDeReferencia(inicio, bloques);
+    const long long ceros = argc == 5 ? std::stoll(argv[4]) : 0;
+    if (bloques < 1 || ceros < 0) throw std::invalid_argument("bloques o ceros");
+    std::string bytes = caelumetra::pruebas::ArchivoJPLDeReferencia(inicio, bloques);
+    bytes.append(static_cast<std::size_t>(ceros), '\0');
     std::ofstream salida(argv[1], std::ios::binary);
     salida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!salida.flush()) {

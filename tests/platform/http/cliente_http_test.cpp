@@ -82,7 +82,7 @@ TEST_F(ClienteHttpTest, HttpSoloCuandoSeAdmite) {
   const RespuestaHttp rechazada = seguro.Obtener(servidor.Url("/a"));
   EXPECT_FALSE(rechazada.ok);
   EXPECT_EQ(rechazada.mensaje, "Solo se admiten direcciones seguras (https://); se rechaza:\r\n" + servidor.Url("/a"));
-  const ResultadoDescarga descarga = seguro.Descargar(servidor.Url("/a"), carpeta_ / "a", {}, {});
+  const ResultadoDescarga descarga = seguro.Descargar(servidor.Url("/a"), carpeta_ / "a", 0, {}, {});
   EXPECT_FALSE(descarga.ok);
   EXPECT_FALSE(std::filesystem::exists(carpeta_ / "a"));
   EXPECT_EQ(servidor.Peticiones("/a"), 0);
@@ -160,7 +160,7 @@ TEST_F(ClienteHttpTest, DescargaAUnArchivoConProgreso) {
   ClienteHttpQt cliente(Confiando());
   std::vector<std::pair<std::int64_t, std::int64_t>> avisos;
   const ResultadoDescarga r = cliente.Descargar(
-      servidor.Url("/lnxp1999p2001.431"), carpeta_ / "destino.part",
+      servidor.Url("/lnxp1999p2001.431"), carpeta_ / "destino.part", 0,
       [&](std::int64_t recibidos, std::int64_t total) { avisos.emplace_back(recibidos, total); }, [] { return false; });
   ASSERT_TRUE(r.ok) << r.mensaje;
   EXPECT_EQ(r.bytes, 300000);
@@ -188,31 +188,90 @@ TEST_F(ClienteHttpTest, DescargaFallidaNoDejaArchivo) {
   ClienteHttpQt cliente(o);
   const auto destino = carpeta_ / "x.part";
 
-  const ResultadoDescarga cortado = cliente.Descargar(servidor.Url("/cortado"), destino, {}, {});
+  // Said in Spanish, with how much came: never Qt's own English reason.
+  const ResultadoDescarga cortado = cliente.Descargar(servidor.Url("/cortado"), destino, 0, {}, {});
   EXPECT_FALSE(cortado.ok);
   EXPECT_FALSE(cortado.cancelada);
-  EXPECT_EQ(cortado.mensaje.rfind("La transferencia se interrumpio:\r\n" + servidor.Url("/cortado"), 0), 0u)
-      << cortado.mensaje;
+  EXPECT_EQ(cortado.mensaje, "La transferencia se interrumpio: el servidor cerro la conexion antes de terminar (se "
+                             "recibieron 100000 de 200000 bytes).\r\n" + servidor.Url("/cortado"));
   EXPECT_FALSE(std::filesystem::exists(destino));
 
-  const ResultadoDescarga mudo = cliente.Descargar(servidor.Url("/mudo"), destino, {}, {});
+  const ResultadoDescarga mudo = cliente.Descargar(servidor.Url("/mudo"), destino, 0, {}, {});
   EXPECT_EQ(mudo.mensaje, "Tiempo de espera agotado: el servidor no respondio en 1 s.\r\n" + servidor.Url("/mudo"));
   EXPECT_FALSE(std::filesystem::exists(destino));
 
   // Cancelled by the user once some data came.
   std::int64_t vistos = 0;
   const ResultadoDescarga cancelado = cliente.Descargar(
-      servidor.Url("/lento"), destino, [&](std::int64_t recibidos, std::int64_t) { vistos = recibidos; },
+      servidor.Url("/lento"), destino, 0, [&](std::int64_t recibidos, std::int64_t) { vistos = recibidos; },
       [&] { return vistos > 0; });
   EXPECT_TRUE(cancelado.cancelada);
   EXPECT_EQ(cancelado.mensaje, "Descarga cancelada.");
   EXPECT_LT(cancelado.bytes, 400000);
   EXPECT_FALSE(std::filesystem::exists(destino));
 
-  const ResultadoDescarga ausente = cliente.Descargar(servidor.Url("/ausente"), destino, {}, {});
+  const ResultadoDescarga ausente = cliente.Descargar(servidor.Url("/ausente"), destino, 0, {}, {});
   EXPECT_EQ(ausente.estado, 404);
   EXPECT_EQ(ausente.mensaje, "HTTP 404:\r\n" + servidor.Url("/ausente"));
   EXPECT_FALSE(std::filesystem::exists(destino));
+}
+
+// No download takes a body of unknown or unbounded size: the bound is the
+// size the caller knows, else the server's Content-Length; an answer with
+// neither is refused before its body, a longer one is cut. A redirection to
+// plain http:// is said to be refused for being insecure.
+TEST_F(ClienteHttpTest, DescargaSiempreAcotada) {
+  ServidorPrueba servidor(certificado_);
+  const std::string cuerpo = Bytes(10000);
+  RespuestaPrueba sinLongitud{200, "application/octet-stream", cuerpo};
+  sinLongitud.sinLongitud = true;
+  servidor.Definir("/sin_longitud", sinLongitud);
+  RespuestaPrueba sinFin{200, "application/octet-stream", cuerpo};
+  sinFin.sinFin = true;
+  servidor.Definir("/sin_fin", sinFin);
+  servidor.Definir("/grande", {200, "application/octet-stream", Bytes(20000)});
+  RespuestaPrueba redirige{302, "text/html", "<html></html>"};
+  redirige.ubicacion = "http://127.0.0.1:1/lnxp1999p2001.431";
+  servidor.Definir("/redirige", redirige);
+  ClienteHttpQt cliente(Confiando());
+  const auto destino = carpeta_ / "x.part";
+
+  struct Caso {
+    const char* ruta;
+    std::int64_t maximo;
+    std::string mensaje;  // "" when it must succeed
+  };
+  const Caso casos[] = {
+      {"/sin_longitud", 0,
+       "El servidor no anuncia el tamano del archivo (Content-Length) y no se conoce de antemano; no se descarga un "
+       "archivo de tamano desconocido:\r\n" + servidor.Url("/sin_longitud")},
+      {"/sin_longitud", 10000, ""},
+      {"/sin_fin", 12000,
+       "El servidor envio mas de los 12000 bytes que puede tener el archivo; la descarga se corta y se rechaza:\r\n" +
+           servidor.Url("/sin_fin")},
+      {"/sin_fin", 0, "El servidor no anuncia el tamano del archivo"},
+      {"/grande", 10000,
+       "El servidor anuncia 20000 bytes, mas de los 10000 que puede tener el archivo; no se descarga:\r\n" +
+           servidor.Url("/grande")},
+      {"/grande", 20000, ""},
+      {"/redirige", 0,
+       "El servidor redirige a una direccion no segura; solo se siguen direcciones seguras (https://):\r\n" +
+           servidor.Url("/redirige") + "\r\n-> http://127.0.0.1:1/lnxp1999p2001.431"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.ruta) + " " + std::to_string(c.maximo));
+    const ResultadoDescarga r = cliente.Descargar(servidor.Url(c.ruta), destino, c.maximo, {}, {});
+    if (c.mensaje.empty()) {
+      ASSERT_TRUE(r.ok) << r.mensaje;
+      EXPECT_EQ(LeerArchivo(destino), std::string(c.ruta) == "/grande" ? Bytes(20000) : cuerpo);
+    } else {
+      EXPECT_FALSE(r.ok);
+      EXPECT_EQ(r.mensaje.rfind(c.mensaje, 0), 0u) << r.mensaje;
+      EXPECT_FALSE(std::filesystem::exists(destino));
+      // Ended near the bound (the endless answer would send 512 MB).
+      EXPECT_LE(r.bytes, c.maximo + (1 << 20));
+    }
+  }
 }
 
 }  // namespace
