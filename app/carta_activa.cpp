@@ -19,9 +19,34 @@ bool MismoMomento(const MomentoTransito& a, const MomentoTransito& b) {
          a.longitud == b.longitud;
 }
 
+std::string NombreDeLugar(const database::TAgeLocation& l) {
+  return l.Pais.empty() ? l.Lugar : l.Lugar + ", " + l.Pais;
+}
+
 }  // namespace
 
-CartaActiva::CartaActiva(double momentoInicio) : momento_{momentoInicio, 0, 0} {}
+CartaActiva::CartaActiva(double momentoInicio) : momento_{momentoInicio, 0, 0, {}, true} {}
+
+void CartaActiva::LugarDelInicio() {
+  if (!momento_.porDefecto) return;
+  const std::optional<database::TAgeLocation>& lugar = lugarActual_ ? lugarActual_ : lugarNatal_;
+  momento_.latitud = lugar ? lugar->Lat : 0;
+  momento_.longitud = lugar ? lugar->Lon : 0;
+  momento_.lugar = lugar ? NombreDeLugar(*lugar) : std::string();
+}
+
+ResultadoCartaActiva CartaActiva::FijarLugarActual(const std::optional<database::TAgeLocation>& lugar) {
+  CartaActiva anterior = *this;
+  lugarActual_ = lugar;
+  LugarDelInicio();
+  try {
+    CalcularTransito();
+  } catch (const std::exception& e) {
+    *this = std::move(anterior);
+    return {false, std::string("Error en el calculo: ") + e.what()};
+  }
+  return {true, {}};
+}
 
 void CartaActiva::CalcularTransito() {
   if (!transitoCalculado_ || !MismoMomento(momento_, momentoCalculado_)) {
@@ -40,13 +65,22 @@ ResultadoCartaActiva CartaActiva::Cargar(const database::LineasDatos& lineas, st
   database::TAgeLocationList lugares;
   database::CargarLugares(lineas, lugares);
   database::TPersona persona;
-  if (const auto leida = database::LeerPersona(lineas, id, lugares, persona); !leida) return {false, leida.mensaje};
+  const database::LecturaPersona leida = database::LeerPersona(lineas, id, lugares, persona);
+  if (!leida) return {false, leida.mensaje};
   CartaActiva anterior = *this;
   carta_ = database::CartaDePersona(id, persona);
   cargada_ = true;
   calculada_ = false;
+  database::TAgeLocation natal;
+  lugarNatal_.reset();
+  if (lugares.FindPlaceById(persona.LocID, natal)) lugarNatal_ = natal;
+  LugarDelInicio();
   ResultadoCartaActiva r = CalcularNatal(persona, lugares);
-  if (!r.ok) *this = std::move(anterior);
+  if (!r.ok) {
+    *this = std::move(anterior);
+    return r;
+  }
+  detalle_.avisos = leida.avisos;
   return r;
 }
 
@@ -58,10 +92,11 @@ ResultadoCartaActiva CartaActiva::Calcular(const std::filesystem::path& archivo)
   database::TAgeLocationList lugares;
   database::CargarLugares(lectura.lineas, lugares);
   database::TPersona persona;
-  if (const auto leida = database::LeerPersona(lectura.lineas, carta_.Id, lugares, persona); !leida) {
-    return {false, leida.mensaje};
-  }
-  return CalcularNatal(persona, lugares);
+  const database::LecturaPersona leida = database::LeerPersona(lectura.lineas, carta_.Id, lugares, persona);
+  if (!leida) return {false, leida.mensaje};
+  ResultadoCartaActiva r = CalcularNatal(persona, lugares);
+  if (r.ok) detalle_.avisos = leida.avisos;
+  return r;
 }
 
 ResultadoCartaActiva CartaActiva::CalcularNatal(const database::TPersona& persona,
@@ -69,7 +104,7 @@ ResultadoCartaActiva CartaActiva::CalcularNatal(const database::TPersona& person
   try {
     chart::TCartaData entrada;
     std::string mensaje;
-    if (!database::CargarCartaDePersona(persona, lugares, entrada, mensaje)) return {false, mensaje};
+    if (!database::CargarCartaDePersona(persona, lugares, entrada, mensaje, &detalle_)) return {false, mensaje};
     const chart::ResultadoCarta calculo = chart::CalcularCarta(entrada, calculo_.Natal);
     if (!calculo.ok) return {false, calculo.mensaje};
     CalcularTransito();
@@ -90,10 +125,14 @@ void CartaActiva::Descartar() {
   carta_ = {};
   cargada_ = false;
   calculada_ = false;
+  lugarNatal_.reset();
 }
 
 ResultadoCartaActiva CartaActiva::FijarMomentoTransito(const MomentoTransito& momento) {
-  if (transitoCalculado_ && MismoMomento(momento, momentoCalculado_)) return {true, {}};
+  if (transitoCalculado_ && MismoMomento(momento, momentoCalculado_)) {
+    momento_ = momento;  // the same chart; its names may differ
+    return {true, {}};
+  }
   CartaActiva anterior = *this;
   momento_ = momento;
   try {

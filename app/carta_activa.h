@@ -7,19 +7,31 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/registros_carta.h"
 #include "database/archivo_datos.h"
+#include "database/cargar_carta.h"
 #include "database/registros_datos.h"
 #include "timing/conjunto_calculo.h"
 
 namespace caelumetra::app {
 
 struct MomentoTransito {
+  MomentoTransito() = default;
+  MomentoTransito(double ut, double lat, double lon, std::string nombre = {}, bool inicio = false)
+      : tiempoUniversal(ut), latitud(lat), longitud(lon), lugar(std::move(nombre)), porDefecto(inicio) {}
+
   double tiempoUniversal = 0;  // date-time value
   double latitud = 0;          // north positive
   double longitud = 0;         // west positive
+  std::string lugar;           // "Madrid, España"; "" for a point without names
+  // The start moment, whose place follows the user's present place or,
+  // without one, the active chart's birth place, until an event, the panel
+  // or a return gives another moment.
+  bool porDefecto = false;
 };
 
 struct ResultadoCartaActiva {
@@ -29,9 +41,11 @@ struct ResultadoCartaActiva {
 
 class CartaActiva {
  public:
-  // The start moment at 0 latitude and 0 longitude is the transit moment
-  // until another one is set; its chart is computed by the first
-  // FijarMomentoTransito or Calcular.
+  // The start moment is the transit moment until another one is set; its
+  // place is the present place when the user set one, else the active
+  // chart's birth place once a chart is loaded (before that latitude 0,
+  // longitude 0). Its chart is computed by the first FijarMomentoTransito or
+  // Calcular.
   explicit CartaActiva(double momentoInicio);
 
   bool Cargada() const { return cargada_; }
@@ -41,6 +55,10 @@ class CartaActiva {
   const chart::TCartaData& Natal() const { return calculo_.Natal; }
   const chart::TCartaData& Transito() const { return calculo_.Transito; }
   const MomentoTransito& Momento() const { return momento_; }
+  // The offset of the natal chart with its source, and the damaged parts of
+  // the chart read all the same (its damaged events), of the last load.
+  const database::OffsetResuelto& DesfaseNatal() const { return detalle_.desfase; }
+  const std::vector<std::string>& Avisos() const { return detalle_.avisos; }
 
   // Makes chart `id` of the data file's lines the active one and computes
   // it; on any failure the previous chart and state stay.
@@ -54,6 +72,10 @@ class CartaActiva {
   // A new transit moment and place; the transit chart and the directions
   // follow it.
   ResultadoCartaActiva FijarMomentoTransito(const MomentoTransito& momento);
+  // The user's present place (nullopt: none set); the start moment moves
+  // there while it is still the transit moment.
+  ResultadoCartaActiva FijarLugarActual(const std::optional<database::TAgeLocation>& lugar);
+
   // How the primary directions are directed (the user's setting, "con
   // latitud" until set); the frames of a computed chart follow at once. On
   // a failure the previous state stays.
@@ -67,6 +89,9 @@ class CartaActiva {
   // Computes the natal chart of the stored chart, then the transit chart
   // and the directions; the computed flag follows the outcome.
   ResultadoCartaActiva CalcularNatal(const database::TPersona& persona, const database::TAgeLocationList& lugares);
+  // Where the start moment is cast: the present place, the birth place of
+  // the loaded chart, or latitude 0 and longitude 0.
+  void LugarDelInicio();
 
   database::TCarta carta_;
   bool cargada_ = false;
@@ -75,6 +100,9 @@ class CartaActiva {
   MomentoTransito momento_;
   MomentoTransito momentoCalculado_;  // the moment of the transit chart
   bool transitoCalculado_ = false;
+  std::optional<database::TAgeLocation> lugarActual_;
+  std::optional<database::TAgeLocation> lugarNatal_;  // of the loaded chart
+  database::DetalleCarga detalle_;
 };
 
 }  // namespace caelumetra::app

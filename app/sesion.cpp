@@ -6,6 +6,8 @@
 #include "chart/tipos_vector.h"
 #include "chart/tolerancias.h"
 #include "database/archivo_datos.h"
+#include "database/lineas_ilegibles.h"
+#include "database/lugares_recordados.h"
 #include "database/nombre_carta.h"
 #include "engine/efemerides_instaladas.h"
 #include "platform/configuracion.h"
@@ -30,7 +32,10 @@ ResultadoSesion TSesion::Iniciar(const std::filesystem::path& carpetaPrograma, c
   platform::ArchivoIni ini = platform::AbrirConfiguracion();
   archivoDatos_ = ElegirArchivoDatosInicial(ini, carpetaPrograma, argumento);
   ResultadoSesion r{true, {}};
-  if (const database::LecturaDatos lectura = database::LeerArchivoDatos(archivoDatos_); !lectura.ok) {
+  avisoDeLectura_.clear();
+  if (const database::LecturaDatos lectura = database::LeerArchivoDatos(archivoDatos_); lectura.ok) {
+    avisoDeLectura_ = database::TextoLineasIlegibles(database::LineasIlegibles(lectura));
+  } else {
     platform::ConfiguracionArchivos::Escribir(ini, "");
     const std::filesystem::path porDefecto = ElegirArchivoDatosInicial(ini, carpetaPrograma);
     const bool primerInicio = archivoDatos_ == porDefecto && !Existe(porDefecto);
@@ -46,12 +51,28 @@ ResultadoSesion TSesion::Iniciar(const std::filesystem::path& carpetaPrograma, c
 void TSesion::LeerConfiguracion() {
   platform::ArchivoIni ini = platform::AbrirConfiguracion();
   preferencias_ = chart::PreferenciasHora::Leer(ini);
+  lugarActual_ = database::LeerLugarActual(ini);
   // The directions' setting applies to every chart loaded from now on.
   activa_.FijarOpcionesDirecciones(timing::OpcionesDirecciones::Leer(ini));
   chart::CargarTolerancias(ini, tolerancias_);
   chart::GuardarTolerancias(ini, tolerancias_);
   ini.Guardar();
   CargarEfemerides();
+  // Cast with the ephemeris just loaded.
+  activa_.FijarLugarActual(lugarActual_);
+}
+
+ResultadoSesion TSesion::FijarLugarActual(const std::optional<database::TAgeLocation>& lugar) {
+  platform::ArchivoIni ini = platform::AbrirConfiguracion();
+  if (lugar) {
+    database::GuardarLugarActual(ini, *lugar);
+  } else {
+    database::BorrarLugarActual(ini);
+  }
+  const platform::ResultadoEscritura escrito = ini.Guardar();
+  if (!escrito.ok) return {false, "No se pudo guardar el lugar actual en el archivo de configuración: " + escrito.mensaje};
+  lugarActual_ = lugar;
+  return activa_.FijarLugarActual(lugar);
 }
 
 void TSesion::RecordarArchivo(const std::filesystem::path& archivo) {
@@ -64,6 +85,7 @@ void TSesion::RecordarArchivo(const std::filesystem::path& archivo) {
 ResultadoSesion TSesion::AbrirArchivoDatos(const std::filesystem::path& archivo) {
   const database::LecturaDatos lectura = database::LeerArchivoDatos(archivo);
   if (!lectura.ok) return {false, NoSeAbre(lectura.mensaje)};
+  avisoDeLectura_ = database::TextoLineasIlegibles(database::LineasIlegibles(lectura));
   RecordarArchivo(archivo);
   // B's id means another chart in another file.
   sinergia_.Terminar();

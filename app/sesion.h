@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,19 @@ class TSesion {
   // default file missing on a first start is no failure (it is the empty
   // data file the user is about to fill).
   ResultadoSesion Iniciar(const std::filesystem::path& carpetaPrograma, const std::filesystem::path& argumento = {});
-  // Reads the time preferences and the orbs (writing the orbs back), then
-  // loads the ephemeris set.
+  // Reads the time preferences, the present place and the orbs (writing
+  // the orbs back), then loads the ephemeris set.
   void LeerConfiguracion();
+  // The user's present place ("Lugar actual", section "Lugares"; nullopt
+  // removes it): kept in the settings file, and the start moment's
+  // transits move there.
+  ResultadoSesion FijarLugarActual(const std::optional<database::TAgeLocation>& lugar);
+  const std::optional<database::TAgeLocation>& LugarActual() const { return lugarActual_; }
 
   const std::filesystem::path& ArchivoDatos() const { return archivoDatos_; }
+  // The lines of the data file opened last that could not be read
+  // (TextoLineasIlegibles), "" when every line could; for the user.
+  const std::string& AvisoDeLectura() const { return avisoDeLectura_; }
   // Opens another data file: it becomes the session's file and the one the
   // settings remember only when it can be read; otherwise the open file
   // stays and the reason comes back.
@@ -97,10 +106,12 @@ class TSesion {
   void RecordarArchivo(const std::filesystem::path& archivo);
 
   std::filesystem::path archivoDatos_;
+  std::string avisoDeLectura_;
   CartaActiva activa_;
   ControladorSinergia sinergia_;
   chart::RecTolerancias tolerancias_;
   chart::PreferenciasHora preferencias_;
+  std::optional<database::TAgeLocation> lugarActual_;
 };
 
 }  // namespace caelumetra::app

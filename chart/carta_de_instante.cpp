@@ -16,8 +16,10 @@ ResultadoCartaDeInstante CartaDeInstante(const base::InstanteCivil& civil, doubl
     r.mensaje = "El año astronómico 0 (1 a. C.) no se puede representar en una carta.";
     return r;
   }
-  if (!(std::fabs(latitud) <= 90) || !(std::fabs(longitudOeste) <= 180) || !(std::fabs(zona) <= 14)) {
-    r.mensaje = "Latitud, longitud o huso horario fuera de rango (|latitud| <= 90, |longitud| <= 180, |huso| <= 14).";
+  // Local mean time on the far side of the date line reaches almost 15 h
+  // (Sitka before 1867: +14:58:47).
+  if (!(std::fabs(latitud) <= 90) || !(std::fabs(longitudOeste) <= 180) || !(std::fabs(zona) < 15)) {
+    r.mensaje = "Latitud, longitud o huso horario fuera de rango (|latitud| <= 90, |longitud| <= 180, |huso| < 15).";
     return r;
   }
   const int segundos = static_cast<int>(civil.segundo);

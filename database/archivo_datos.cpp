@@ -105,6 +105,7 @@ LecturaDatos LeerArchivoDatos(const std::filesystem::path& archivo) {
     return {false, "El archivo " + TextoRuta(archivo) + " no es un archivo de datos: contiene bytes binarios.", {}, {}};
   }
   LecturaDatos r{true, {}, DividirLineas(contenido->bytes), contenido->version};
+  r.finSinSalto = !contenido->bytes.empty() && contenido->bytes.back() != '\n' && contenido->bytes.back() != '\r';
   bool hayDatos = false;
   bool hayTexto = false;
   for (const auto& linea : r.lineas) {

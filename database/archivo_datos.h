@@ -40,6 +40,9 @@ struct LecturaDatos {
   std::string mensaje;
   LineasDatos lineas;  // raw Windows-1252 bytes, without line ends
   std::optional<platform::EstadoArchivo> version;  // of the file the lines were read from
+  // The file ends without a line end: its last line may have been cut (a
+  // copy interrupted, a download cut short). Every writer ends each line.
+  bool finSinSalto = false;
 };
 
 // The 19 bytes "A" â "1" â "Caelumetra" â "1.0" â that open a ".clm" file.

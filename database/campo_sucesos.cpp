@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/comparacion_texto.h"
+#include "database/desfase_manual.h"
 #include "database/estado_panel_suceso.h"
 #include "database/linea_datos.h"
 #include "database/numeros_archivo.h"
@@ -27,7 +28,16 @@ TPersonaEvent SucesoDePiezas(const std::vector<std::string>& piezas, std::size_t
   s.Tipo = LeerEntero(piezas[desde + 2], 0);
   s.Marca = LeerEntero(piezas[desde + 3], 0);
   s.FechaHora = ParseNumber(piezas[desde + 4]);
-  if (s.Tipo == kTipoConEstado && piezas.size() > desde + 5) s.Estado = TextoDeCampo(piezas[desde + 5]);
+  if (piezas.size() > desde + 5) {
+    if (s.Tipo == kTipoConEstado) {
+      s.Estado = TextoDeCampo(piezas[desde + 5]);
+    } else {
+      // An unreadable typed offset is kept as a non-number, which
+      // DefectoDeSuceso reports.
+      const LecturaDesfaseManual d = LeerDesfaseManual(piezas[desde + 5]);
+      if (d.horas || d.danado) s.DesfaseManual = d.danado ? std::nan("") : *d.horas;
+    }
+  }
   return s;
 }
 
@@ -92,6 +102,14 @@ std::string EstadoQueSobreviveAlRecorte(const std::string& estado) {
 
 }  // namespace
 
+std::string DefectoDeSuceso(const TPersonaEvent& s) {
+  if (s.Tipo == kTipoConEstado) {
+    if (const std::string defecto = DefectoDeEstado(s.Estado); !defecto.empty()) return defecto;
+  }
+  if (s.DesfaseManual && !DesfaseGuardable(*s.DesfaseManual)) return "su desfase escrito a mano no es un número válido";
+  return {};
+}
+
 CampoSucesos FormatEvents(const TPersonaEventList& sucesos) {
   const std::string ef(1, kSeparadorCamposSuceso);
   std::string campo;
@@ -100,6 +118,9 @@ CampoSucesos FormatEvents(const TPersonaEventList& sucesos) {
     if (!texto.ok) return {false, {}, texto.mensaje};
     if (texto.bytes.empty()) texto.bytes = kSucesoSinTitulo;
     std::string carga = "0";
+    if (s.Tipo != kTipoConEstado && s.DesfaseManual && DesfaseGuardable(*s.DesfaseManual)) {
+      carga = TextoDesfaseManual(*s.DesfaseManual);
+    }
     if (s.Tipo == kTipoConEstado) {
       auto estado = CampoDeEstado(EstadoQueSobreviveAlRecorte(s.Estado));
       if (!estado.ok) return {false, {}, estado.mensaje};

@@ -20,9 +20,15 @@ struct CampoSucesos {
   std::string mensaje;  // Spanish reason when !ok
 };
 
+// Why an event cannot be used: a number of its panel state out of range
+// (`Tipo` 2), or a typed offset that is no offset; "" when it can.
+std::string DefectoDeSuceso(const TPersonaEvent& suceso);
+
 // For each event: ê text ê LocID ê Tipo ê Marca ê FechaHora ê payload ê ß.
-// The payload is the state when `Tipo` is 2, else "0". Refused when a text
-// or a payload cannot be stored (see texto_campo.h).
+// The payload is the state when `Tipo` is 2, else the typed offset
+// (desfase_manual.h) or "0". Refused when a text or a payload cannot be
+// stored (see texto_campo.h). An event read damaged goes back as it was
+// read (its typed offset, which could not be read, as "0").
 CampoSucesos FormatEvents(const TPersonaEventList& sucesos);
 
 // Reads the event field in the written layout or in the two older ones,

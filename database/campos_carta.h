@@ -22,6 +22,9 @@ enum CampoCarta : std::size_t {
   kCampoSucesosPrevios = 12,
   kCampoSucesos = 13,
   kCampoAnioAC = 14,
+  // Not interpreted by other readers: the offset typed for the chart, as
+  // desfase_manual.h writes it, or whatever another program left there.
+  kCampoDesfaseManual = 15,
 };
 
 // Readers use chart lines with more than seven fields; a chart line is

@@ -28,7 +28,7 @@ std::string TextoNumero(double valor) {
 }  // namespace
 
 bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo, chart::TCartaData& carta,
-                          std::string& mensaje) {
+                          std::string& mensaje, DetalleCarga* detalle) {
   carta = chart::TCartaData{};
   mensaje.clear();
   TAgeLocationList lugares;
@@ -41,15 +41,18 @@ bool CargarCartaDeArchivo(std::int32_t id, const std::filesystem::path& archivo,
     return false;
   }
   CargarLugares(lectura.lineas, lugares);
-  if (const LecturaPersona leida = LeerPersona(lectura.lineas, id, lugares, persona); !leida.ok) {
+  const LecturaPersona leida = LeerPersona(lectura.lineas, id, lugares, persona);
+  if (!leida.ok) {
     mensaje = leida.mensaje;
     return false;
   }
-  return CargarCartaDePersona(persona, lugares, carta, mensaje);
+  const bool ok = CargarCartaDePersona(persona, lugares, carta, mensaje, detalle);
+  if (detalle != nullptr) detalle->avisos = leida.avisos;
+  return ok;
 }
 
 bool CargarCartaDePersona(const TPersona& persona, const TAgeLocationList& lugares, chart::TCartaData& carta,
-                          std::string& mensaje) {
+                          std::string& mensaje, DetalleCarga* detalle) {
   carta = chart::TCartaData{};
   mensaje.clear();
   if (!persona.HasBirthData()) {
@@ -62,6 +65,11 @@ bool CargarCartaDePersona(const TPersona& persona, const TAgeLocationList& lugar
     return false;
   }
   const OffsetResuelto zona = ResolveChartOffset(persona, lugar);
+  if (detalle != nullptr) detalle->desfase = zona;
+  if (!zona.ok) {
+    mensaje = zona.mensaje + " Elija el desfase de la carta con \"Modificar Carta\".";
+    return false;
+  }
   if (!LugarCalculable(lugar, zona)) {
     mensaje = "El lugar \"" + lugar.Lugar + "\" (LocID=" + std::to_string(lugar.LocID) +
               ") tiene coordenadas o huso horario no válidos: latitud " + TextoNumero(lugar.Lat) + ", longitud " +

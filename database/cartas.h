@@ -27,11 +27,14 @@ ResultadoDatos ListCharts(const std::filesystem::path& archivo, std::string_view
                           std::vector<EntradaListaCartas>& cartas);
 std::vector<EntradaListaCartas> ListaDeCartas(const LineasDatos& lineas, std::string_view busqueda);
 
-// The chart of the id, with its events (the legacy ones merged in) and the
-// names and offset of its birth place from `lugares`. Refused, with a
-// message naming the line, when a number it depends on is out of range: its
-// astronomical year, its birth place's zone or coordinates, or a number of
-// an event's panel state; nothing then computes with it.
+// The chart of the id, with its events (the legacy ones merged in), its
+// typed offset and the names and offset of its birth place from `lugares`.
+// Refused, with a message naming the line, when a number it depends on is
+// out of range: its astronomical year, its birth place's zone or
+// coordinates; nothing then computes with it. A damaged event (a number of
+// its panel state out of range, DefectoDeSuceso) or an unreadable typed
+// offset does not refuse the chart: it is reported in `avisos`, the event
+// stays in the list (to be deleted or corrected) and is used by nothing.
 ResultadoDatos ReadChart(const std::filesystem::path& archivo, std::int32_t id, const TAgeLocationList& lugares,
                          TPersona& persona);
 
@@ -39,6 +42,7 @@ struct LecturaPersona {
   bool ok = false;
   bool encontrada = false;  // a usable chart line has the id (refused when !ok)
   std::string mensaje;      // Spanish reason when !ok
+  std::vector<std::string> avisos;  // damaged parts of a chart read all the same (Spanish)
   explicit operator bool() const { return ok; }
 };
 LecturaPersona LeerPersona(const LineasDatos& lineas, std::int32_t id, const TAgeLocationList& lugares,

@@ -5,6 +5,7 @@
 
 #include "base/calendario.h"
 #include "database/grados_dms.h"
+#include "database/lugares.h"
 #include "database/nacimiento_persona.h"
 
 namespace caelumetra::database {
@@ -48,11 +49,12 @@ ResultadoEntradaCarta PersonaDeEntrada(const EntradaCarta& e, const TPersona& tr
       return r;
     }
   }
+  p.DesfaseManual = e.universal ? std::nullopt : e.desfaseManual;
   TAgeLocation lugar;
   if (e.offsetValidado) {
     p.TZGra = trabajo.TZGra;
     p.TZMin = trabajo.TZMin;
-  } else if (lugares.FindPlaceById(p.LocID, lugar)) {
+  } else if (lugares.FindPlaceById(p.LocID, lugar) && DefectoNumericoDeLugar(lugar).empty()) {
     const double horas = std::trunc(lugar.TZ);
     p.TZGra = static_cast<int>(horas);
     p.TZMin = static_cast<int>(std::lround(std::fabs(lugar.TZ - horas) * 60.0));
@@ -67,23 +69,44 @@ ResultadoEntradaCarta PersonaDeEntrada(const EntradaCarta& e, const TPersona& tr
     p.ModoHora = trabajo.ModoHora == kModoHoraMediaLocal ? kModoHoraMediaLocal : kModoHoraLocal;
   }
   p.Sucesos = trabajo.Sucesos;
+  if (e.fecha && elegido && !e.universal) {
+    const OffsetResuelto desfase = ResolveChartOffset(p, *elegido);
+    if (!desfase.ok) {
+      r.mensaje = desfase.mensaje + " Elija una de las lecturas o escriba el desfase a mano.";
+      return r;
+    }
+  }
   r.ok = true;
   return r;
 }
 
-OffsetResuelto OffsetDeDialogo(const TPersona& trabajo, const std::optional<TAgeLocation>& elegido, std::int32_t anio) {
-  if (!elegido) return {OffsetDeCarta(trabajo.TZGra, trabajo.TZMin), false};
-  if (trabajo.ModoHora == kModoHoraMediaLocal) return {-elegido->Lon / 15.0, true};
-  return ResolveChartOffset(anio, kModoHoraLocal, OffsetDeCarta(trabajo.TZGra, trabajo.TZMin), elegido->Lon,
-                            elegido->TZ);
+OffsetResuelto OffsetDeDialogo(const TPersona& trabajo, const std::optional<TAgeLocation>& elegido,
+                               const base::FechaHora& local, const std::optional<double>& manual) {
+  DatosDesfase d;
+  d.local = local;
+  d.modoHora = trabajo.ModoHora == kModoHoraMediaLocal ? kModoHoraMediaLocal : kModoHoraLocal;
+  d.manual = manual;
+  d.offsetCarta = OffsetDeCarta(trabajo.TZGra, trabajo.TZMin);
+  if (!elegido) {
+    if (manual) return ResolveChartOffset(d);
+    OffsetResuelto r;
+    r.horas = d.offsetCarta;
+    r.origen = OrigenDesfase::Carta;
+    r.fuente = "huso de la carta (sin lugar elegido)";
+    return r;
+  }
+  d.latLugar = elegido->Lat;
+  d.lonLugar = elegido->Lon;
+  d.tzLugar = elegido->TZ;
+  d.zonaIana = elegido->ZonaIana;
+  return ResolveChartOffset(d);
 }
 
 std::string TextoLatitud(double lat) { return TextoAngulo("Lat: ", lat, lat >= 0 ? "N" : "S"); }
 std::string TextoLongitud(double lon) { return TextoAngulo("Lon: ", lon, lon > 0 ? "W" : "E"); }
 
 std::string TextoMomentoDialogo(const FechaCivil& f, int hora, int minuto, int segundo) {
-  const std::int32_t anioDia = f.anio < 1 ? base::kAnioFechaSustituta : f.anio;
-  const int semana = base::DiaDeLaSemana(base::DiaJulianoConAnio(anioDia, f.mes, f.dia));
+  const int semana = base::DiaDeLaSemana(base::DiaJulianoCalendarioVigente(f.anio, f.mes, f.dia));
   const std::string anio = f.anio < 1 ? std::to_string(1 - f.anio) + " AC" : std::to_string(f.anio);
   const int h12 = hora % 12 == 0 ? 12 : hora % 12;
   char texto[96];

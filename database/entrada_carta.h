@@ -25,12 +25,14 @@ struct EntradaCarta {
   int milisegundo = 0;
   bool universal = false;        // "TU"
   bool offsetValidado = false;   // "Validar TZ" succeeded since the last change
+  std::optional<double> desfaseManual;  // typed, or chosen among the readings of an ambiguous time
 };
 
 // The chart the dialog returns. `trabajo` is the chart it was opened with
 // (its place, offset, time mode and events carry over), `elegido` the place
-// matching the chosen country and place, `lugares` the places of the file.
-// Fails with the reason when the birth date and time cannot be stored.
+// chosen, `lugares` the places of the file. Fails with the reason when the
+// birth date and time cannot be stored, or when its local time happened
+// twice or never in the place's zone and no offset was chosen or typed.
 struct ResultadoEntradaCarta {
   bool ok = false;
   std::string mensaje;
@@ -39,10 +41,12 @@ struct ResultadoEntradaCarta {
 ResultadoEntradaCarta PersonaDeEntrada(const EntradaCarta& entrada, const TPersona& trabajo,
                                        const std::optional<TAgeLocation>& elegido, const TAgeLocationList& lugares);
 
-// The offset the dialog shows for a birth in year `anio` (1 before year 1):
-// the chart's own offset without a chosen place; local mean time when the
-// chart is in that mode; else the offset rule.
-OffsetResuelto OffsetDeDialogo(const TPersona& trabajo, const std::optional<TAgeLocation>& elegido, std::int32_t anio);
+// The offset the dialog shows and saves for a birth at the local date and
+// time `local` (astronomical year): the chart's own offset without a chosen
+// place (or the typed one); otherwise ResolveChartOffset with the place, the
+// working chart's time mode (local mean time kept) and the typed offset.
+OffsetResuelto OffsetDeDialogo(const TPersona& trabajo, const std::optional<TAgeLocation>& elegido,
+                               const base::FechaHora& local, const std::optional<double>& manual);
 
 // "Lat: 34° 36' 12.000\" S" and "Lon: 58° 22' 54.000\" W" (E for a
 // longitude <= 0).
@@ -50,7 +54,8 @@ std::string TextoLatitud(double lat);
 std::string TextoLongitud(double lon);
 
 // "lunes, 05-Mar-2001, 02:30:15 pm"; before year 1 the year reads
-// "384 AC" and the weekday is that of the same day in the year 2000.
+// "384 AC". The weekday is that of the date in the calendar in force
+// (Julian before 15 October 1582), as the wheel's header gives it.
 std::string TextoMomentoDialogo(const FechaCivil& fecha, int hora, int minuto, int segundo);
 
 // The universal date-time of a local one: the offset rounded to whole

@@ -5,6 +5,7 @@
 #include "database/campo_sucesos.h"
 #include "database/campos_carta.h"
 #include "database/cartas.h"
+#include "database/desfase_manual.h"
 #include "database/linea_datos.h"
 #include "database/lineas_por_tipo.h"
 #include "database/numeros_archivo.h"
@@ -39,6 +40,9 @@ CamposPersona Codificar(const TPersona& p) {
   if (!apellidos.ok) return Rechazo(apellidos.mensaje);
   auto sucesos = FormatEvents(p.Sucesos);
   if (!sucesos.ok) return Rechazo(sucesos.mensaje);
+  if (p.DesfaseManual && !DesfaseGuardable(*p.DesfaseManual)) {
+    return Rechazo("El desfase escrito a mano debe ser un número entre -14:59 y 14:59 horas.");
+  }
   return {true, {}, nombre.bytes, apellidos.bytes, std::move(sucesos.bytes)};
 }
 
@@ -52,6 +56,18 @@ void FijarCampos(std::vector<std::string>& campos, const TPersona& p, const Camp
   campos[kCampoSexo] = std::to_string(p.Sexo);
   campos[kCampoSucesos] = c.sucesos;
   campos[kCampoAnioAC] = p.AnioAC <= -1 ? std::to_string(p.AnioAC) : std::string();
+  // The typed offset; another program's text in that field stays.
+  if (p.DesfaseManual) {
+    campos.resize(std::max(campos.size(), kCampoDesfaseManual + 1));
+    campos[kCampoDesfaseManual] = TextoDesfaseManual(*p.DesfaseManual);
+  } else if (campos.size() > kCampoDesfaseManual) {
+    const LecturaDesfaseManual antes = LeerDesfaseManual(campos[kCampoDesfaseManual]);
+    if (antes.horas || antes.danado) {
+      campos[kCampoDesfaseManual].clear();
+      // The field was ours alone: the line goes back to its length before it.
+      if (campos.size() == kCampoDesfaseManual + 1) campos.pop_back();
+    }
+  }
 }
 
 // The 12 bytes that stand in an empty legacy event field of a new chart.

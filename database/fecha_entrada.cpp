@@ -29,9 +29,32 @@ constexpr std::string_view kNoAceptada = "La fecha no fue aceptada.";
 
 }  // namespace
 
-bool FechaExiste(const FechaCivil& f) {
+bool FechaExiste(const FechaCivil& f) { return RechazoDeDiaInexistente(f).empty(); }
+
+std::string RechazoDeDiaInexistente(const FechaCivil& f) {
+  static constexpr const char* kMeses[] = {"enero", "febrero", "marzo",     "abril",   "mayo",      "junio",
+                                           "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+  if (f.mes < 1 || f.mes > 12) return "Elija el mes de la fecha.";
   const std::int32_t anio = f.anio < 1 ? base::kAnioFechaSustituta : f.anio;
-  return f.mes >= 1 && f.mes <= 12 && f.dia >= 1 && f.dia <= base::DiasDelMes(anio, f.mes);
+  const int dias = base::DiasDelMes(anio, f.mes);
+  if (f.dia < 1 || f.dia > dias) {
+    // The Julian calendar, in force until 1582, has 29 February every fourth year.
+    const int diasJuliano = f.mes == 2 && f.anio >= 1 && f.anio < 1582 && f.anio % 4 == 0 ? 29 : dias;
+    if (f.dia == 29 && diasJuliano == 29) {
+      return "El 29 de febrero de " + std::to_string(f.anio) +
+             " solo existe en el calendario juliano; el archivo de datos numera los días con el gregoriano, que no "
+             "lo tiene. La fecha no fue aceptada.";
+    }
+    return "El " + std::to_string(f.dia) + " de " + kMeses[f.mes - 1] + " no existe: " + kMeses[f.mes - 1] +
+           (f.anio >= 1 ? " de " + std::to_string(f.anio) : std::string()) + " tiene " + std::to_string(dias) +
+           " días. La fecha no fue aceptada.";
+  }
+  if (f.anio == 1582 && f.mes == 10 && f.dia > 4 && f.dia < 15) {
+    return "El " + std::to_string(f.dia) +
+           " de octubre de 1582 no existe: el calendario pasó del jueves 4 (juliano) al viernes 15 de octubre "
+           "(gregoriano). La fecha no fue aceptada.";
+  }
+  return {};
 }
 
 std::int32_t AnioAstronomico(int anioCaja, bool antesDeCristo) { return antesDeCristo ? 1 - anioCaja : anioCaja; }

@@ -19,8 +19,12 @@ struct FechaCivil {
 };
 
 // Day 1..31 that exists in the month; a date before year 1 is checked
-// against the same month of the year 2000.
+// against the same month of the year 2000. The days 5 to 14 October 1582
+// do not exist: the calendar in force went from Thursday 4 (Julian) to
+// Friday 15 (Gregorian).
 bool FechaExiste(const FechaCivil& fecha);
+// Why a date does not exist ("" when it does), for the user.
+std::string RechazoDeDiaInexistente(const FechaCivil& fecha);
 
 // The astronomical year of the year box: 1 - N before Christ.
 std::int32_t AnioAstronomico(int anioCaja, bool antesDeCristo);

@@ -6,6 +6,7 @@
 #include "database/campo_sucesos.h"
 #include "database/campos_carta.h"
 #include "database/cartas.h"
+#include "database/desfase_manual.h"
 #include "database/estado_panel_suceso.h"
 #include "database/linea_datos.h"
 #include "database/lineas_por_tipo.h"
@@ -28,16 +29,19 @@ TPersonaEventList SucesosDeCampos(const std::vector<std::string>& campos) {
   return sucesos;
 }
 
-constexpr std::int32_t kTipoConEstado = 2;
-
-// The first event whose panel state has a number out of range.
-std::string DefectoDeSucesos(const TPersonaEventList& sucesos) {
-  for (const auto& s : sucesos) {
-    if (s.Tipo != kTipoConEstado) continue;
-    const std::string defecto = DefectoDeEstado(s.Estado);
-    if (!defecto.empty()) return "En el suceso \"" + s.Suceso + "\", " + defecto + ".";
+// Every event whose panel state has a number out of range, or whose typed
+// offset cannot be read: the chart is read without using them, and they
+// stay in its list so that they can be deleted or corrected.
+std::vector<std::string> DefectosDeSucesos(const TPersonaEventList& sucesos) {
+  std::vector<std::string> defectos;
+  for (std::size_t i = 0; i < sucesos.size(); ++i) {
+    const std::string defecto = DefectoDeSuceso(sucesos[i]);
+    if (!defecto.empty()) {
+      defectos.push_back("El suceso " + std::to_string(i) + " (\"" + sucesos[i].Suceso + "\") está dañado: " + defecto +
+                         ".");
+    }
   }
-  return {};
+  return defectos;
 }
 
 // The names and offset of the birth place; the reason when the place's
@@ -58,7 +62,8 @@ std::string LugarDeNacimiento(const LineasDatos& lineas, const TAgeLocationList&
 LecturaPersona Rechazada(std::size_t linea, std::int32_t id, const std::string& defecto) {
   return {false, true,
           "La carta " + std::to_string(id) + " (línea " + std::to_string(linea + 1) +
-              " del archivo de datos) no se puede leer. " + defecto};
+              " del archivo de datos) no se puede leer. " + defecto,
+          {}};
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ LecturaPersona Rechazada(std::size_t linea, std::int32_t id, const std::string& 
 LecturaPersona LeerPersona(const LineasDatos& lineas, std::int32_t id, const TAgeLocationList& lugares,
                            TPersona& persona) {
   const std::size_t i = BuscarLineaPorId(lineas, kTipoCarta, id, kCamposCartaLegible);
-  if (i == kNoEncontrada) return {false, false, NoExiste("la carta", id).mensaje};
+  if (i == kNoEncontrada) return {false, false, NoExiste("la carta", id).mensaje, {}};
   auto campos = CamposDeLinea(lineas[i]);
   campos.resize(std::max(campos.size(), kCamposCartaCompleta));
   TPersona p;
@@ -78,7 +83,13 @@ LecturaPersona LeerPersona(const LineasDatos& lineas, std::int32_t id, const TAg
   if (fechaHora != 0) DividirFechaHora(fechaHora, p.Fecha, p.Hora);
   p.ModoHora = ModoHoraValido(LeerEntero(campos[kCampoModoHora], kModoHoraLocal));
   p.Sucesos = SucesosDeCampos(campos);
-  if (const std::string defecto = DefectoDeSucesos(p.Sucesos); !defecto.empty()) return Rechazada(i, id, defecto);
+  std::vector<std::string> avisos = DefectosDeSucesos(p.Sucesos);
+  const LecturaDesfaseManual desfase = LeerDesfaseManual(CampoO(campos, kCampoDesfaseManual));
+  p.DesfaseManual = desfase.horas;
+  if (desfase.danado) {
+    avisos.push_back("El desfase escrito a mano de la carta no se puede leer (campo 16 de su línea); se usa el "
+                     "del lugar.");
+  }
   const std::int32_t anio = LeerEntero(campos[kCampoAnioAC], 0);
   if (anio < kAnioAstronomicoMinimo) {
     return Rechazada(i, id, "El año astronómico " + std::to_string(anio) + " es anterior a " +
@@ -89,7 +100,11 @@ LecturaPersona LeerPersona(const LineasDatos& lineas, std::int32_t id, const TAg
     return Rechazada(i, id, defecto);
   }
   persona = std::move(p);
-  return {true, true, {}};
+  LecturaPersona r{true, true, {}, {}};
+  for (std::string& aviso : avisos) {
+    r.avisos.push_back("Carta " + std::to_string(id) + " (línea " + std::to_string(i + 1) + "): " + aviso);
+  }
+  return r;
 }
 
 ResultadoDatos ReadChart(const std::filesystem::path& archivo, std::int32_t id, const TAgeLocationList& lugares,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "chart/validar_lugar.h"
 #include "database/cartas.h"
 #include "database/linea_datos.h"
 #include "database/lineas_por_tipo.h"
@@ -73,6 +74,11 @@ std::string ValidarLugar(const TAgeLocation& l) {
   if (!campo.ok) return campo.mensaje;
   if (!l.ZonaIana.empty() && !ZonaExiste(l.ZonaIana)) {
     return "Zona horaria IANA desconocida: \"" + l.ZonaIana + "\".";
+  }
+  // A pole is refused when the place is entered, not only when a chart of it
+  // is computed.
+  if (EnRango(l.Lat, 90.0)) {
+    if (const auto polo = chart::ErrorDeLatitud(l.Lat)) return *polo;
   }
   return DefectoNumericoDeLugar(l);
 }

@@ -27,10 +27,11 @@ std::string DefectoNumericoDeLugar(const TAgeLocation& lugar);
 // left out because of its numbers; "" when there is no such line.
 std::string LugarRechazado(const LineasDatos& lineas, std::int32_t id);
 
-// Checks what a place line needs of the record itself: a valid name and
-// coordinates and offset that are real values in range (the country is
-// checked against the file when the place is written). Empty message when
-// the place can be written.
+// Checks what a place line needs of the record itself: a valid name, a
+// known IANA zone (or none), and coordinates and offset that are real
+// values in range, the latitude short of a pole (no chart can be cast
+// there: chart::ErrorDeLatitud); the country is checked against the file
+// when the place is written. Empty message when the place can be written.
 std::string ValidarLugar(const TAgeLocation& lugar);
 
 // Adds a place line with the next id, written back into `lugar.LocID`. The

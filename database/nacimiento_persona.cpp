@@ -26,6 +26,24 @@ std::string TextoFecha(const base::FechaHora& f) {
 
 bool EsDiaRepresentable(double valor) { return std::fabs(valor) < kDiaMaximo; }
 
+DiaLocal DiaDeFechaLocal(const base::FechaHora& civil, const char* que) {
+  if (civil.mes < 1 || civil.mes > 12 || civil.dia < 1 || civil.dia > 31 || !base::CodificarFechaHora(civil)) {
+    if (civil.anio > 0 && civil.mes == 2 && civil.dia == 29 && civil.anio % 4 == 0) {
+      return {false, "La fecha " + TextoFecha(civil) + " solo existe en el calendario juliano y el archivo de datos "
+                     "numera los días con el calendario gregoriano, que no la tiene."};
+    }
+    return {false, std::string("La fecha u hora ") + que + " no es válida: " + TextoFecha(civil) + "."};
+  }
+  const double valor = *base::CodificarFechaHora(civil);
+  if (civil.anio > 0 && valor == 0) {
+    // The file's day count 0 means "no date": the date would come back
+    // without one.
+    return {false, "El 30/12/1899 a las 00:00:00 no se puede guardar: el archivo de datos reserva el día 0 "
+                   "(esa fecha y hora) para una carta o un suceso sin fecha. Indique la hora con al menos un milisegundo más."};
+  }
+  return {true, {}, valor};
+}
+
 ResultadoNacimiento FijarNacimiento(TPersona& persona, const base::FechaHora& civil) {
   if (civil.anio == 0) {
     return {false, "El año 0 (1 a. C.) no se puede guardar en el archivo de datos: el año astronómico 0 "
@@ -37,24 +55,16 @@ ResultadoNacimiento FijarNacimiento(TPersona& persona, const base::FechaHora& ci
   }
   base::FechaHora guardada = civil;
   if (civil.anio < 0) guardada.anio = kAnioSustituto;
-  if (civil.mes < 1 || civil.mes > 12 || civil.dia < 1 || civil.dia > 31 || !base::CodificarFechaHora(guardada)) {
-    if (civil.anio > 0 && civil.mes == 2 && civil.dia == 29 && civil.anio % 4 == 0) {
-      return {false, "La fecha " + TextoFecha(civil) + " solo existe en el calendario juliano y el archivo de datos "
-                     "numera los días con el calendario gregoriano, que no la tiene."};
+  if (civil.anio < 0) {
+    // Checked on its proxy year, whose day count is never 0.
+    if (civil.mes < 1 || civil.mes > 12 || civil.dia < 1 || civil.dia > 31 || !base::CodificarFechaHora(guardada)) {
+      return {false, "La fecha u hora de nacimiento no es válida: " + TextoFecha(civil) + "."};
     }
-    return {false, "La fecha u hora de nacimiento no es válida: " + TextoFecha(civil) + "."};
+  } else if (const DiaLocal dia = DiaDeFechaLocal(civil, "de nacimiento"); !dia.ok) {
+    return {false, dia.mensaje};
   }
-  const double fecha = *base::CodificarFecha(guardada.anio, guardada.mes, guardada.dia);
-  const double hora = FraccionDeHora(guardada);
-  if (civil.anio > 0 && fecha == 0 && hora == 0) {
-    // The file's day count 0 means "no birth date": the chart would come back
-    // without one.
-    return {false, "El 30/12/1899 a las 00:00:00 no se puede guardar: el archivo de datos reserva el día 0 "
-                   "(esa fecha y hora) para una carta sin fecha de nacimiento. Indique la hora con al menos "
-                   "un milisegundo más."};
-  }
-  persona.Fecha = fecha;
-  persona.Hora = hora;
+  persona.Fecha = *base::CodificarFecha(guardada.anio, guardada.mes, guardada.dia);
+  persona.Hora = FraccionDeHora(guardada);
   persona.AnioAC = civil.anio < 0 ? civil.anio : 0;
   return {true, {}};
 }

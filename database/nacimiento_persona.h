@@ -20,6 +20,20 @@ struct ResultadoNacimiento {
 // day counts reach; earlier years are refused on writing and on reading.
 inline constexpr std::int32_t kAnioAstronomicoMinimo = -999999;
 
+// The day count of a local date and time as the file keeps it. Refused for
+// a date or time that does not exist, for a day that only the Julian
+// calendar has (29 February 1500: the file numbers days in the Gregorian
+// calendar) and for 30 December 1899 at 00:00:00.000, the day count 0 that
+// the file reads as "no date". A birth and an event follow this one rule
+// with the same messages; `que` names the date in them ("de nacimiento",
+// "del suceso").
+struct DiaLocal {
+  bool ok = false;
+  std::string mensaje;  // Spanish reason when !ok
+  double valor = 0;
+};
+DiaLocal DiaDeFechaLocal(const base::FechaHora& civil, const char* que);
+
 // Sets Fecha, Hora and AnioAC from a date and time whose year is
 // astronomical (-383 is 384 BC). Refused for the year 0 (1 BC), which the
 // file cannot mark, for a year before kAnioAstronomicoMinimo, for a day that

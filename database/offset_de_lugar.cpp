@@ -7,6 +7,13 @@
 
 namespace caelumetra::database {
 
+double TiempoMedioLocalDelLugar(double longitudOeste, double tiempoMedioDeZona) {
+  double horas = -longitudOeste / 15.0;
+  while (horas - tiempoMedioDeZona > 12) horas -= 24;
+  while (horas - tiempoMedioDeZona < -12) horas += 24;
+  return horas;
+}
+
 OffsetDeLugar OffsetEnLugar(std::string_view zonaIana, double latitud, double longitudOeste,
                             const base::FechaHora& local, const AtlasMundial* atlas) {
   OffsetDeLugar r;
@@ -28,7 +35,7 @@ OffsetDeLugar OffsetEnLugar(std::string_view zonaIana, double latitud, double lo
     }
     r.zona = r.referencia->ciudad.zona;
   }
-  r.historico = OffsetEnZona(r.zona, local);
+  r.historico = OffsetEnZona(r.zona, GregorianaProleptica(local));
   if (!r.historico.ok) {
     r.mensaje = r.historico.mensaje;
     return r;
@@ -36,12 +43,14 @@ OffsetDeLugar OffsetEnLugar(std::string_view zonaIana, double latitud, double lo
   const TramoZona& primero = r.historico.tramos.front();
   r.tiempoMedioLocal = primero.tiempoMedioLocal;
   for (const TramoZona& t : r.historico.tramos) {
-    r.desfasesPosibles.push_back(t.tiempoMedioLocal ? -longitudOeste / 15.0 : t.offsetHoras);
+    r.desfasesPosibles.push_back(t.tiempoMedioLocal ? TiempoMedioLocalDelLugar(longitudOeste, t.offsetHoras)
+                                                    : t.offsetHoras);
   }
   r.desfase = r.desfasesPosibles.front();
   r.fuente = FuenteDeOffset(r.historico, primero);
   if (r.tiempoMedioLocal) {
-    r.fuente += " del lugar (longitud / 15; la base da " + FormatOffset(primero.offsetHoras) + " para " + r.zona + ")";
+    r.fuente += " del lugar (longitud / 15, del lado de la línea de cambio de fecha de " + r.zona + "; la base da " +
+                FormatOffset(primero.offsetHoras) + ")";
   }
   if (r.referencia) {
     char km[32];

@@ -3,6 +3,7 @@
 // life events, charts as stored and the chart-list entry. Text is UTF-8.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ struct TPersonaEvent {
   std::int32_t Tipo = 0;
   std::int32_t Marca = 0;  // 1 on events saved by the events dialog
   std::string Estado;
+  // An offset (hours east positive) the user typed, or chose among the
+  // readings of an ambiguous local time, for this event; it wins over its
+  // place's (ResolveChartOffset). Kept in the payload piece of an event
+  // without panel state, which other readers do not read.
+  std::optional<double> DesfaseManual;
 };
 
 using TPersonaEventList = std::vector<TPersonaEvent>;
@@ -74,6 +80,11 @@ struct TPersona {
   std::int32_t AnioAC = 0;  // astronomical year (<= -1) of a date before year 1, else 0
   std::int32_t ModoHora = kModoHoraLocal;
   TPersonaEventList Sucesos;
+  // An offset (hours east positive) the user typed, or chose among the
+  // readings of an ambiguous local time, for this chart; it wins over the
+  // place's (ResolveChartOffset). Kept in chart field 15, which other
+  // readers do not interpret.
+  std::optional<double> DesfaseManual;
 
   bool HasBirthData() const;
   // Birth date and time as one day count (0 without birth data).

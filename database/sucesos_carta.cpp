@@ -7,6 +7,7 @@
 
 #include "base/fecha_hora.h"
 #include "database/busqueda_lugares.h"
+#include "database/campo_sucesos.h"
 #include "database/cartas.h"
 #include "database/estado_panel_suceso.h"
 #include "database/fecha_entrada.h"
@@ -58,6 +59,10 @@ ResultadoDatos CambiarSucesos(const std::filesystem::path& archivo, std::int32_t
   return UpdateChart(archivo, id, persona);
 }
 
+ResultadoDatos NoGuardable(const std::string& defecto) {
+  return {false, "El suceso no se puede guardar: " + defecto + "."};
+}
+
 ResultadoDatos NoEsta() {
   return {false, "El suceso ya no está en el archivo de datos: otra copia del programa lo cambió o lo borró. "
                  "Cierre la lista de sucesos y vuelva a abrirla."};
@@ -93,6 +98,9 @@ std::vector<EntradaSuceso> ListaDeSucesos(const TPersona& p) {
       s.Suceso = std::string(kNacimiento);
       s.FechaHora = nacimiento;
       s.LocID = p.LocID;
+      // The birth's moment is read as the chart's: its typed offset, and
+      // none at all for a time entered in universal time.
+      s.DesfaseManual = p.ModoHora == kModoHoraUniversal ? std::optional<double>(0.0) : p.DesfaseManual;
       lista.push_back({s, true, nacimiento, TextoDia(nacimiento) + "  " + s.Suceso});
     }
   }
@@ -103,8 +111,12 @@ std::vector<EntradaSuceso> ListaDeSucesos(const TPersona& p) {
 std::string TextoCuentaSucesos(std::size_t n) { return std::to_string(n) + (n == 1 ? " suceso" : " sucesos"); }
 
 bool MismoSuceso(const TPersonaEvent& a, const TPersonaEvent& b) {
+  // A typed offset read damaged is a non-number, the same on both sides.
+  const bool mismoDesfase = a.DesfaseManual.has_value() == b.DesfaseManual.has_value() &&
+                            (!a.DesfaseManual || *a.DesfaseManual == *b.DesfaseManual ||
+                             (std::isnan(*a.DesfaseManual) && std::isnan(*b.DesfaseManual)));
   return a.Suceso == b.Suceso && a.FechaHora == b.FechaHora && a.LocID == b.LocID && a.Tipo == b.Tipo &&
-         a.Marca == b.Marca && a.Estado == b.Estado;
+         a.Marca == b.Marca && a.Estado == b.Estado && mismoDesfase;
 }
 
 void AsentarLugarDeSuceso(const std::filesystem::path& archivo, TPersonaEvent& s) {
@@ -136,6 +148,7 @@ void AsentarLugarDeSuceso(const std::filesystem::path& archivo, TPersonaEvent& s
 }
 
 ResultadoDatos AgregarSuceso(const std::filesystem::path& archivo, std::int32_t id, const TPersonaEvent& suceso) {
+  if (const std::string defecto = DefectoDeSuceso(suceso); !defecto.empty()) return NoGuardable(defecto);
   return CambiarSucesos(archivo, id, [&](TPersonaEventList& sucesos) {
     sucesos.push_back(suceso);
     return ResultadoDatos{true, {}, static_cast<std::int32_t>(sucesos.size()) - 1};
@@ -144,6 +157,7 @@ ResultadoDatos AgregarSuceso(const std::filesystem::path& archivo, std::int32_t 
 
 ResultadoDatos ReemplazarSuceso(const std::filesystem::path& archivo, std::int32_t id, const TPersonaEvent& original,
                                 const TPersonaEvent& nuevo) {
+  if (const std::string defecto = DefectoDeSuceso(nuevo); !defecto.empty()) return NoGuardable(defecto);
   return CambiarSucesos(archivo, id, [&](TPersonaEventList& sucesos) {
     const auto it = std::find_if(sucesos.begin(), sucesos.end(), [&](const TPersonaEvent& s) { return MismoSuceso(s, original); });
     if (it == sucesos.end()) return NoEsta();

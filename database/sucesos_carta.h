@@ -46,6 +46,8 @@ bool MismoSuceso(const TPersonaEvent& a, const TPersonaEvent& b);
 // stays as it was.
 void AsentarLugarDeSuceso(const std::filesystem::path& archivo, TPersonaEvent& suceso);
 
+// Adding or replacing refuses an event that DefectoDeSuceso finds damaged,
+// so that no number out of range is ever written.
 ResultadoDatos AgregarSuceso(const std::filesystem::path& archivo, std::int32_t id, const TPersonaEvent& suceso);
 ResultadoDatos ReemplazarSuceso(const std::filesystem::path& archivo, std::int32_t id, const TPersonaEvent& original,
                                 const TPersonaEvent& nuevo);

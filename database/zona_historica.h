@@ -5,6 +5,7 @@
 // before standard time). A place stores a single offset; this is how the
 // user learns which one a given birth needs and where it came from.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,10 @@ enum class ClaseHoraLocal {
 // One period of a zone's history.
 struct TramoZona {
   double offsetHoras = 0;     // standard + summer time, hours east positive
-  // Summer time in force. The compiled zone files carry the flag, not the
-  // size of the summer part, so only the total offset is given.
+  // Summer time in force as the zone's users know it: the higher offset of
+  // the year. Where the rules take an hour off in winter (Ireland since
+  // 1971), winter is not summer and the standard time of the rest of the
+  // year is; Britain's summer time kept through the winter of 1940-41 is.
   bool verano = false;
   std::string abreviatura;    // "CEST", "-03", "LMT"
   bool tiempoMedioLocal = false;  // before standard time: the zone's local mean time
@@ -45,6 +48,19 @@ struct OffsetHistorico {
 // Year, month, day, hour, minute and second of `local` (proleptic
 // Gregorian) read in the zone.
 OffsetHistorico OffsetEnZona(std::string_view zonaIana, const base::FechaHora& local);
+
+// The proleptic Gregorian date of a local date in the calendar in force
+// (Julian before 15 October 1582), as users enter dates; years beyond the
+// reach of the database's calendar (before -32766) come back as -32766,
+// which every zone still spends on its first period.
+base::FechaHora GregorianaProleptica(const base::FechaHora& calendarioVigente);
+
+// The standard time of a zone in a year as its users know it: the lower of
+// its offsets in mid-January and mid-July (Dublin: 0, not the +1 its rules
+// call standard). It is what a place with a zone stores as its single
+// offset, for the readers that know no zone. Nullopt when the zone cannot
+// be read.
+std::optional<double> HusoEstandar(std::string_view zonaIana, std::int32_t anio);
 
 // True when the database knows the zone name.
 bool ZonaExiste(std::string_view zonaIana);

@@ -1,11 +1,8 @@
 #include "rectification/sucesos_topo.h"
 
-#include <cmath>
-
-#include "base/fecha_hora.h"
 #include "chart/calculo_carta.h"
 #include "chart/carta_de_instante.h"
-#include "database/zona_horaria.h"
+#include "database/momento_suceso.h"
 #include "timing/marco_dirigido.h"
 
 namespace caelumetra::rectification {
@@ -16,14 +13,6 @@ std::vector<database::TPersonaEvent> SucesosParaTopo(const database::TPersona& p
     if (e.Tipo == 1 && e.Marca == 1 && e.LocID > 0) r.push_back(e);
   }
   return r;
-}
-
-std::optional<double> UniversalDeSuceso(const database::TPersonaEvent& suceso, const database::TAgeLocation& lugar) {
-  if (!std::isfinite(suceso.FechaHora) || std::fabs(suceso.FechaHora) >= 3.0e6) return std::nullopt;
-  const std::int32_t anio = base::DecodificarFecha(suceso.FechaHora).anio;
-  const database::OffsetResuelto zona =
-      database::ResolveChartOffset(anio, database::kModoHoraLocal, lugar.TZ, lugar.Lon, lugar.TZ);
-  return base::UniversalDeCivil(suceso.FechaHora, zona.horas).universal;
 }
 
 ProporcionesMeridianas ProporcionesDeCarta(const chart::TCartaData& carta) {
@@ -40,14 +29,18 @@ ProporcionesDeSucesos ProporcionesEnSucesos(const std::vector<database::TPersona
                                             const database::TAgeLocationList& lugares, double interruptorDeltaT) {
   ProporcionesDeSucesos r;
   for (std::size_t i = 0; i < elegidos.size(); ++i) {
-    database::TAgeLocation lugar;
-    if (!lugares.FindPlaceById(elegidos[i].LocID, lugar)) continue;
-    const std::optional<double> ut = UniversalDeSuceso(elegidos[i], lugar);
-    if (!ut) continue;
-    chart::TCartaData entrada = chart::CartaDeTiempoUniversal(*ut, lugar.Lat, lugar.Lon);
+    const database::MomentoSuceso momento = database::MomentoDeSuceso(elegidos[i], lugares);
+    if (!momento.ok) {
+      r.avisos.push_back(momento.mensaje);
+      continue;
+    }
+    chart::TCartaData entrada = chart::CartaDeTiempoUniversal(momento.universal, momento.latitud, momento.longitud);
     entrada.InterruptorDeltaT = interruptorDeltaT;
     chart::TCartaData transito;
-    if (!chart::CalcularCarta(entrada, transito).ok || !chart::CartaCalculada(transito)) continue;
+    if (!chart::CalcularCarta(entrada, transito).ok || !chart::CartaCalculada(transito)) {
+      r.avisos.push_back("No se pudo calcular la carta del suceso \"" + elegidos[i].Suceso + "\".");
+      continue;
+    }
     r.valores.push_back(ProporcionesDeCarta(transito));
     r.usados.push_back(i);
   }

@@ -4,7 +4,6 @@
 // stored date-time is the local time of its place), and the meridian
 // proportions of the transit chart at each chosen event.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +18,6 @@ namespace caelumetra::rectification {
 // the file (LocID > 0), in stored order.
 std::vector<database::TPersonaEvent> SucesosParaTopo(const database::TPersona& persona);
 
-// UniversalDeSuceso — the universal time of an event at its place.
-// Returned:  the stored local date-time less the place's offset at that
-//            date as the data file's offset rule gives it
-//            (database::ResolveChartOffset, local civil time: the place's
-//            offset, or its local mean time before 1900); nullopt when the
-//            date is not one.
-std::optional<double> UniversalDeSuceso(const database::TPersonaEvent& suceso, const database::TAgeLocation& lugar);
-
 // Meridian proportions of bodies 1..12 of a computed chart.
 ProporcionesMeridianas ProporcionesDeCarta(const chart::TCartaData& carta);
 
@@ -37,12 +28,17 @@ Extended ARMCProvisoriaTopo(const chart::TCartaData& carta);
 struct ProporcionesDeSucesos {
   std::vector<ProporcionesMeridianas> valores;  // one per event used
   std::vector<std::size_t> usados;              // their positions among the chosen events
+  std::vector<std::string> avisos;              // why each event left out was left out (Spanish)
 };
 
 // ProporcionesEnSucesos — the transit chart of each chosen event (in order)
 // at its place and universal time, zone 0, with the ΔT switch given (the
-// natal one when not 0, else 1); events whose place is not among `lugares`,
-// whose time is no date, or whose chart cannot be computed are left out.
+// natal one when not 0, else 1). The stored date-time of an event is the
+// local time of its place: database::MomentoDeSuceso turns it into
+// universal time with the data file's one offset rule. Events it refuses
+// (no place among `lugares`, no date, a local time that happened twice or
+// never) and events whose chart cannot be computed are left out, each with
+// its reason in `avisos`.
 ProporcionesDeSucesos ProporcionesEnSucesos(const std::vector<database::TPersonaEvent>& elegidos,
                                             const database::TAgeLocationList& lugares, double interruptorDeltaT);
 

@@ -81,6 +81,7 @@ EncabezadoPanel EncabezadoDe(const ContextoPanelLateral& c, bool columnaDerecha)
   e.lugar = TextoLugar(c.lugar, c.lineaLugar, c.pais);
   // Every chart record keeps its longitude west positive.
   e.coordenadas = TextoCoordenadas(true, c.horaMediaLocal, c.latitud, c.longitud, c.zona);
+  if (!c.fuenteZona.empty()) e.coordenadas += ", " + c.fuenteZona;
   e.tipoCarta = MarcoAscensional(c.marco) ? "Carta ascensional" : "Carta ecliptica";
   e.casas = "Casas: Topocentricas";
   return e;

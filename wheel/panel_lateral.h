@@ -41,6 +41,7 @@ struct ContextoPanelLateral {
   std::string lugar;
   std::string lineaLugar;        // fallback "Lugar: ..." line
   std::string pais;
+  std::string fuenteZona;        // where the offset came from ("tzdb 2025b Europe/London, hora estándar"); may be empty
   double latitud = 0;
   double longitud = 0;
   const chart::TCartaData* carta = nullptr;  // the frame's chart
@@ -61,7 +62,7 @@ struct EncabezadoPanel {
   std::string fecha;
   std::string hora;
   std::string lugar;
-  std::string coordenadas;
+  std::string coordenadas;       // with the offset's source after it, when known
   std::string tipoCarta;     // "Carta ascensional" or "Carta ecliptica"
   std::string casas;         // "Casas: Topocentricas"
 };

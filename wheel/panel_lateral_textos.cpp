@@ -90,13 +90,6 @@ std::string TextoEdad(const chart::TCartaData& natal, double ahora) {
   return Formato("%lld años, %lld meses, %lld días", e.anios, e.meses, e.dias);
 }
 
-bool HoraMediaLocalDeCarta(const chart::TCartaData& carta) {
-  if (carta.HoraMediaLocal != 0) return true;
-  // A positive astronomical year is the true year of a proxy date.
-  const double fecha = carta.FechaCivil != 0 ? carta.FechaCivil : carta.TiempoUniversal;
-  if (fecha == 0 && carta.AnioAstronomico == 0) return false;
-  const std::int32_t anio = carta.AnioAstronomico != 0 ? carta.AnioAstronomico : base::DecodificarFecha(fecha).anio;
-  return anio >= 1 && anio <= 1899;
-}
+bool HoraMediaLocalDeCarta(const chart::TCartaData& carta) { return carta.HoraMediaLocal != 0; }
 
 }  // namespace caelumetra::wheel

@@ -36,8 +36,9 @@ std::string TextoCoordenadas(bool oestePositivo, bool horaMediaLocal, double lat
 // without a birth, with an invalid present or a present before the birth.
 std::string TextoEdad(const chart::TCartaData& natal, double ahora);
 
-// Whether the chart's times are local mean time: its flag, or a civil date
-// in the years 1..1899.
+// Whether the chart's times are local mean time: its flag, which the
+// offset rule sets (a place with an IANA zone is on the zone's time from
+// the day the zone left local mean time, which may be long before 1900).
 bool HoraMediaLocalDeCarta(const chart::TCartaData& carta);
 
 }  // namespace caelumetra::wheel

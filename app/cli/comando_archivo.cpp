@@ -19,16 +19,20 @@
 #include "base/instante_iso.h"
 #include "database/archivo_datos.h"
 #include "database/cartas.h"
+#include "database/campo_sucesos.h"
 #include "database/comparacion_texto.h"
+#include "database/desfase_manual.h"
 #include "database/estado_panel_suceso.h"
 #include "database/grados_dms.h"
 #include "database/lineas_por_tipo.h"
 #include "database/lugares.h"
+#include "database/momento_suceso.h"
 #include "database/nacimiento_persona.h"
 #include "database/paises.h"
 #include "database/registros_datos.h"
 #include "database/respaldo.h"
 #include "database/sucesos_carta.h"
+#include "database/zona_historica.h"
 #include "database/zona_horaria.h"
 #include "platform/bloqueo_archivo.h"
 
@@ -60,6 +64,8 @@ struct OpcionesArchivo {
   std::optional<double> lon;
   std::optional<double> zona;
   std::optional<double> zonaCarta;
+  std::optional<std::string> zonaIana;
+  bool sinZonaCarta = false;
   std::int32_t indice = -1;
   // What modificar-* changes: only the options given.
   std::optional<std::string> cambioNombre;
@@ -119,7 +125,15 @@ Json FechaDeDias(double dias) {
 }
 
 Json JsonLugar(const TAgeLocation& l) {
-  return {{"id", l.LocID}, {"nombre", l.Lugar}, {"pais", l.Pais}, {"lat", l.Lat}, {"lon", l.Lon}, {"tz", l.TZ}};
+  return {{"id", l.LocID},   {"nombre", l.Lugar}, {"pais", l.Pais},        {"lat", l.Lat},
+          {"lon", l.Lon},    {"tz", l.TZ},        {"zona_iana", l.ZonaIana}};
+}
+
+// The offset of a date-time value, or null for a typed offset the file
+// could not read.
+Json JsonDesfaseManual(const std::optional<double>& desfase) {
+  if (!desfase) return nullptr;
+  return std::isfinite(*desfase) ? Json(*desfase) : Json(nullptr);
 }
 
 std::string NombreModo(std::int32_t modo) {
@@ -132,6 +146,8 @@ std::string NombreModo(std::int32_t modo) {
 Json JsonSuceso(const TPersonaEvent& s) {
   Json j = {{"texto", s.Suceso}, {"fecha_local", FechaDeDias(s.FechaHora)}, {"lugar", s.LocID},
             {"tipo", s.Tipo},     {"marca", s.Marca}};
+  if (s.DesfaseManual) j["desfase_manual"] = JsonDesfaseManual(s.DesfaseManual);
+  if (const std::string defecto = DefectoDeSuceso(s); !defecto.empty()) j["danado"] = defecto;
   TSucesoPanelState estado;
   if (s.Tipo == 2 && LeerEstado(s.Estado, estado)) {
     j["estado"] = {{"fecha", estado.Fecha},
@@ -152,13 +168,18 @@ Json JsonCarta(std::int32_t id, const TPersona& p, const TAgeLocationList& lugar
             {"lugar", p.LocID}, {"nombre_lugar", p.Lugar}, {"pais", p.Pais}};
   j["fecha_local"] = p.HasBirthData() ? TextoFecha(NacimientoDePersona(p)) : Json(nullptr);
   j["modo"] = NombreModo(p.ModoHora);
+  if (p.DesfaseManual) j["desfase_manual"] = JsonDesfaseManual(p.DesfaseManual);
   TAgeLocation lugar;
   if (lugares.FindPlaceById(p.LocID, lugar)) {
     const OffsetResuelto zona = ResolveChartOffset(p, lugar);
     j["lat"] = lugar.Lat;
     j["lon"] = lugar.Lon;
-    j["zona"] = zona.horas;
+    j["zona_iana"] = lugar.ZonaIana;
+    // A local time that happened twice or never has no offset until one is chosen.
+    j["zona"] = zona.ok ? Json(zona.horas) : Json(nullptr);
     j["lmt"] = zona.tiempoMedioLocal ? 1 : 0;
+    j["fuente_desfase"] = zona.fuente;
+    if (!zona.ok) j["aviso_desfase"] = zona.mensaje;
   }
   Json sucesos = Json::array();
   for (const auto& s : p.Sucesos) sucesos.push_back(JsonSuceso(s));
@@ -201,7 +222,9 @@ Json Cartas(const OpcionesArchivo& o) {
     // data; a chart refused for its numbers is listed with the reason.
     const LecturaPersona leida = LeerPersona(lectura.lineas, entrada.Id, lugares, p);
     if (leida.ok) {
-      lista.push_back(JsonCarta(entrada.Id, p, lugares));
+      Json j = JsonCarta(entrada.Id, p, lugares);
+      if (!leida.avisos.empty()) j["avisos"] = leida.avisos;
+      lista.push_back(std::move(j));
     } else if (leida.encontrada) {
       lista.push_back({{"id", entrada.Id}, {"nombre", entrada.Nombre}, {"error", leida.mensaje}});
     } else {
@@ -222,8 +245,33 @@ TPersona PersonaExistente(const LecturaDatos& lectura, const TAgeLocationList& l
 Json Carta(const OpcionesArchivo& o) {
   const LecturaDatos lectura = Leer(o.archivo);
   const TAgeLocationList lugares = Lugares(lectura.lineas);
-  const TPersona p = PersonaExistente(lectura, lugares, o.id);
-  return JsonCarta(o.id, p, lugares);
+  TPersona p;
+  const LecturaPersona leida = LeerPersona(lectura.lineas, o.id, lugares, p);
+  if (!leida.ok) throw EntradaRechazada(leida.mensaje);
+  Json j = JsonCarta(o.id, p, lugares);
+  if (!leida.avisos.empty()) j["avisos"] = leida.avisos;
+  return j;
+}
+
+// The zone of --zona-iana ("" leaves the place without one), checked.
+std::string ZonaIanaDada(const std::string& zona) {
+  if (!zona.empty() && !ZonaExiste(zona)) throw EntradaRechazada("Zona horaria IANA desconocida: \"" + zona + "\".");
+  return zona;
+}
+
+// The offset a place without --zona keeps for the readers that know no
+// zone (other programs, and this one should the zone go): its zone's
+// standard time of the present year.
+double HusoDeZona(const std::string& zona) {
+  const auto huso = HusoEstandar(zona, base::DecodificarFecha(base::FechaHoraUniversalActual()).anio);
+  if (!huso) throw EntradaRechazada("La zona " + zona + " no se pudo leer en la base de zonas horarias.");
+  return *huso;
+}
+
+// A chart or an event whose local time happened twice or never in its
+// place's zone is refused until an offset is given.
+void ExigirDesfase(const OffsetResuelto& desfase, const char* opcion) {
+  if (!desfase.ok) throw EntradaRechazada(desfase.mensaje + " Indique el desfase con " + opcion + " H.");
 }
 
 Json CrearPais(const OpcionesArchivo& o) {
@@ -240,7 +288,11 @@ Json CrearLugar(const OpcionesArchivo& o) {
   lugar.Pais = o.pais;
   lugar.Lat = *o.lat;
   lugar.Lon = *o.lon;
-  lugar.TZ = *o.zona;
+  lugar.ZonaIana = ZonaIanaDada(o.zonaIana.value_or(""));
+  if (!o.zona && lugar.ZonaIana.empty()) {
+    throw EntradaRechazada("Indique el huso del lugar (--zona) o su zona IANA (--zona-iana).");
+  }
+  lugar.TZ = o.zona ? *o.zona : HusoDeZona(lugar.ZonaIana);
   const std::string error = ValidarLugar(lugar);
   if (!error.empty()) throw EntradaRechazada(error);
   std::int32_t pais = FindCountryId(o.archivo, o.pais);
@@ -261,22 +313,36 @@ Json CrearCarta(const OpcionesArchivo& o) {
   p.LocID = o.lugar;
   p.Sexo = o.sexo;
   p.ModoHora = kModos.at(o.modo);
+  // --zona-carta is the chart's typed offset: kept with the chart and used
+  // whatever its place says.
+  p.DesfaseManual = o.zonaCarta;
   const ResultadoNacimiento nacimiento = FijarNacimiento(p, FechaHoraLocal(o.local));
   if (!nacimiento.ok) throw EntradaRechazada(nacimiento.mensaje);
+  const OffsetResuelto zona = ResolveChartOffset(p, lugar);
+  ExigirDesfase(zona, "--zona-carta");
   const ResultadoDatos r = CreateChart(o.archivo, p);
   Exigir(r);
-  // The chart's own offset only counts while its place has none; the file
-  // keeps no field for it, so it serves only the offset shown here.
-  const std::int32_t anio = p.AnioAC != 0 ? 1 : NacimientoDePersona(p).anio;
-  const OffsetResuelto zona =
-      ResolveChartOffset(anio, p.ModoHora, o.zonaCarta.value_or(lugar.TZ), lugar.Lon, lugar.TZ);
-  return {{"id", r.id}, {"zona", zona.horas}, {"lmt", zona.tiempoMedioLocal ? 1 : 0}};
+  return {{"id", r.id},
+          {"zona", zona.horas},
+          {"lmt", zona.tiempoMedioLocal ? 1 : 0},
+          {"fuente_desfase", zona.fuente}};
 }
 
 // The events panel's state for an event whose place is given by its
 // coordinates, as the events dialog stores it.
 std::string EstadoDeSuceso(const OpcionesArchivo& o, const base::FechaHora& f) {
   if (f.anio < 1 || f.anio > 9999) throw EntradaRechazada("El año de un suceso sin lugar debe estar entre 1 y 9999.");
+  // A value that is no number would be stored as 0 (or worse).
+  if (!std::isfinite(*o.lat) || std::fabs(*o.lat) > 90) {
+    throw EntradaRechazada("La latitud del suceso debe ser un número entre -90 y 90 grados.");
+  }
+  if (!std::isfinite(*o.lon) || std::fabs(*o.lon) > 180) {
+    throw EntradaRechazada("La longitud del suceso debe ser un número entre -180 y 180 grados.");
+  }
+  const auto zona = SplitOffset(*o.zona);
+  if (!zona || std::fabs(*o.zona) >= 15) {
+    throw EntradaRechazada("El huso del suceso debe ser un número entre -14:59 y 14:59 horas.");
+  }
   char fecha[16];
   std::snprintf(fecha, sizeof fecha, "%02d.%02d.%04d", f.dia, f.mes, static_cast<int>(f.anio));
   TSucesoPanelState e;
@@ -296,9 +362,8 @@ std::string EstadoDeSuceso(const OpcionesArchivo& o, const base::FechaHora& f) {
   e.LonMin = lon.minutos;
   e.LonSeg = lon.segundos;
   e.LonE = *o.lon < 0;
-  const PartesOffset zona = SplitOffset(*o.zona);
-  e.TZGra = zona.horas;
-  e.TZMin = zona.minutos;
+  e.TZGra = zona->horas;
+  e.TZMin = zona->minutos;
   e.Pais = o.pais;
   e.Lugar = o.nombreLugar;
   return TextoDeEstado(e);
@@ -313,22 +378,34 @@ Json CrearSuceso(const OpcionesArchivo& o) {
   const TAgeLocationList lugares = Lugares(lectura.lineas);
   TPersona p = PersonaExistente(lectura, lugares, o.id);
   const base::FechaHora f = FechaHoraLocal(o.local);
-  const auto dias = base::CodificarFechaHora(f);
-  if (!dias) throw EntradaRechazada("La fecha " + o.local + " no se puede guardar: el archivo de datos numera los "
-                                    "días con el calendario gregoriano.");
+  // The same rule as a birth: the day count 0 means "no date".
+  const DiaLocal dia = DiaDeFechaLocal(f, "del suceso");
+  if (!dia.ok) throw EntradaRechazada(dia.mensaje);
   TPersonaEvent s;
   s.Suceso = o.texto;
-  s.FechaHora = *dias;
+  s.FechaHora = dia.valor;
   s.Marca = 1;
   if (o.lugar >= 0) {
     s.LocID = LugarExistente(lugares, o.lugar).LocID;
     s.Tipo = 1;
+    // --zona with a place is the event's typed offset.
+    if (o.zona) {
+      if (!DesfaseGuardable(*o.zona)) {
+        throw EntradaRechazada("El huso del suceso debe ser un número entre -14:59 y 14:59 horas.");
+      }
+      s.DesfaseManual = *o.zona;
+    }
+    const MomentoSuceso momento = MomentoDeSuceso(s, lugares);
+    ExigirDesfase(momento.desfase, "--zona");
   } else {
     if (!o.lat || !o.lon || !o.zona) {
       throw EntradaRechazada("Indique el lugar del suceso: --lugar ID, o --lat, --lon y --zona.");
     }
     s.Tipo = 2;
     s.Estado = EstadoDeSuceso(o, f);
+  }
+  if (const std::string defecto = DefectoDeSuceso(s); !defecto.empty()) {
+    throw EntradaRechazada("El suceso no se puede guardar: " + defecto + ".");
   }
   p.Sucesos.push_back(s);
   Exigir(UpdateChart(o.archivo, o.id, p));
@@ -358,6 +435,12 @@ Json ModificarCarta(const OpcionesArchivo& o) {
     const ResultadoNacimiento nacimiento = FijarNacimiento(p, FechaHoraLocal(*o.cambioLocal));
     if (!nacimiento.ok) throw EntradaRechazada(nacimiento.mensaje);
   }
+  if (o.zonaCarta) p.DesfaseManual = o.zonaCarta;
+  if (o.sinZonaCarta) p.DesfaseManual.reset();
+  TAgeLocation lugar;
+  if (p.HasBirthData() && lugares.FindPlaceById(p.LocID, lugar)) {
+    ExigirDesfase(ResolveChartOffset(p, lugar), "--zona-carta");
+  }
   Exigir(UpdateChart(o.archivo, o.id, p));
   return JsonCarta(o.id, p, lugares);
 }
@@ -369,6 +452,10 @@ Json ModificarLugar(const OpcionesArchivo& o) {
   if (o.cambioPais) lugar.Pais = *o.cambioPais;
   if (o.lat) lugar.Lat = *o.lat;
   if (o.lon) lugar.Lon = *o.lon;
+  if (o.zonaIana) {
+    lugar.ZonaIana = ZonaIanaDada(*o.zonaIana);
+    if (!o.zona && !lugar.ZonaIana.empty()) lugar.TZ = HusoDeZona(lugar.ZonaIana);
+  }
   if (o.zona) lugar.TZ = *o.zona;
   const std::string error = ValidarLugar(lugar);
   if (!error.empty()) throw EntradaRechazada(error);
@@ -463,11 +550,17 @@ Comando RegistrarArchivo(CLI::App& app) {
 
   orden("crear-pais", "Agrega un país", CrearPais)->add_option("--nombre", o->nombre, "Nombre del país")->required();
 
+  auto zonaIana = [&](CLI::App* c) {
+    c->add_option("--zona-iana", o->zonaIana,
+                  "Zona IANA del lugar (p. ej. Europe/London): cada carta toma el desfase de su historia en su "
+                  "fecha y hora; sin --zona, el huso guardado es su hora estándar de este año");
+  };
   auto* crearLugar = orden("crear-lugar", "Agrega un lugar (y su país si falta)", CrearLugar);
   crearLugar->add_option("--pais", o->pais, "Pais del lugar")->required();
   crearLugar->add_option("--nombre", o->nombre, "Nombre del lugar")->required();
   lugarPorCoordenadas(crearLugar);
-  for (const char* opcion : {"--lat", "--lon", "--zona"}) crearLugar->get_option(opcion)->required();
+  zonaIana(crearLugar);
+  for (const char* opcion : {"--lat", "--lon"}) crearLugar->get_option(opcion)->required();
 
   auto* crearCarta = orden("crear-carta", "Agrega una carta", CrearCarta);
   crearCarta->add_option("--nombre", o->nombre, "Nombre")->required();
@@ -478,7 +571,9 @@ Comando RegistrarArchivo(CLI::App& app) {
       ->required()
       ->check(CLI::IsMember({"HL", "TU", "LMT"}));
   crearCarta->add_option("--sexo", o->sexo, "0 mujer, 1 hombre")->check(CLI::IsMember({0, 1}));
-  crearCarta->add_option("--zona-carta", o->zonaCarta, "Huso de la carta cuando el lugar no tiene huso (solo para la zona mostrada)")
+  crearCarta->add_option("--zona-carta", o->zonaCarta,
+                         "Desfase escrito a mano para la carta, en horas este positivo: se guarda con ella y manda "
+                         "sobre el del lugar (también para elegir una hora ambigua)")
       ->check(CLI::Range(-14.99, 14.99));
 
   auto* crearSuceso = orden("crear-suceso", "Agrega un suceso a una carta", CrearSuceso);
@@ -489,7 +584,8 @@ Comando RegistrarArchivo(CLI::App& app) {
   lugarPorCoordenadas(crearSuceso);
   crearSuceso->add_option("--pais", o->pais, "Pais del punto (sin --lugar)");
   crearSuceso->add_option("--nombre-lugar", o->nombreLugar, "Nombre del punto (sin --lugar)");
-  for (const char* opcion : {"--lat", "--lon", "--zona", "--pais", "--nombre-lugar"}) {
+  // With --lugar, --zona is the event's typed offset.
+  for (const char* opcion : {"--lat", "--lon", "--pais", "--nombre-lugar"}) {
     lugarSuceso->excludes(crearSuceso->get_option(opcion));
   }
 
@@ -502,6 +598,11 @@ Comando RegistrarArchivo(CLI::App& app) {
   modificarCarta->add_option("--modo", o->cambioModo, "Modo de la hora: HL, TU o LMT")
       ->check(CLI::IsMember({"HL", "TU", "LMT"}));
   modificarCarta->add_option("--sexo", o->cambioSexo, "0 mujer, 1 hombre")->check(CLI::IsMember({0, 1}));
+  auto* zonaCarta = modificarCarta->add_option("--zona-carta", o->zonaCarta,
+                                               "Desfase escrito a mano para la carta, en horas este positivo")
+                        ->check(CLI::Range(-14.99, 14.99));
+  modificarCarta->add_flag("--sin-zona-carta", o->sinZonaCarta, "Quita el desfase escrito a mano de la carta")
+      ->excludes(zonaCarta);
 
   auto* modificarLugar = orden("modificar-lugar", "Cambia los datos dados de un lugar (y agrega su país si falta)",
                                ModificarLugar);
@@ -509,6 +610,7 @@ Comando RegistrarArchivo(CLI::App& app) {
   modificarLugar->add_option("--nombre", o->cambioNombre, "Nombre del lugar");
   modificarLugar->add_option("--pais", o->cambioPais, "País del lugar");
   lugarPorCoordenadas(modificarLugar);
+  zonaIana(modificarLugar);
 
   auto* modificarPais = orden("modificar-pais", "Cambia el nombre de un país", ModificarPais);
   id(modificarPais, "Id del país");

@@ -62,9 +62,13 @@ Comando RegistrarCarta(CLI::App& app) {
   sub->add_flag("--vectores", o->vectores, "Incluir los vectores de la carta");
   return {sub, [o]() {
             chart::TCartaData carta;
-            const chart::ResultadoCarta calculo = chart::CalcularCarta(EntradaDeCarta(o->entrada), carta);
+            const EntradaConDesfase entrada = EntradaYDesfaseDeCarta(o->entrada);
+            const chart::ResultadoCarta calculo = chart::CalcularCarta(entrada.carta, carta);
             if (!calculo.ok) throw EntradaRechazada(calculo.mensaje);
             Json r = JsonCarta(carta);
+            r["desfase"] = entrada.desfase.horas;
+            r["fuente_desfase"] = entrada.desfase.fuente;
+            if (!entrada.avisos.empty()) r["avisos"] = entrada.avisos;
             if (o->vectores) {
               r["vectores"] = JsonVectores(chart::CalcularVectoresTodos(carta.Planetas, carta.CasasEclipticas,
                                                                         carta.CasasAscensionales,

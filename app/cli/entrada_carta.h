@@ -1,15 +1,18 @@
 #pragma once
 // The natal chart's input fields as the chart subcommands take them: a
 // chart of a data file (--archivo, --id), or an instant (--ut, or --local
-// with --zona) and a place (--lat, --lon).
+// with --zona and/or the place's IANA zone --zona-iana) and a place (--lat,
+// --lon).
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "app/cli/opciones_instante.h"
 #include "chart/registros_carta.h"
+#include "database/zona_horaria.h"
 
 namespace caelumetra::cli {
 
@@ -19,6 +22,7 @@ struct OpcionesEntradaCarta {
   std::optional<double> longitud;
   std::string archivo;
   std::optional<int> id;
+  std::string zonaIana;
 
   // The registered options a subcommand may tie further rules to.
   struct Registradas {
@@ -32,8 +36,19 @@ struct OpcionesEntradaCarta {
   Registradas Registrar(CLI::App& sub, bool lugarDeLaCarta = true);
 };
 
-// The input fields, not yet computed. Throws EntradaRechazada for a chart
-// that cannot be read, a missing instant or place, or a refused instant.
+// The input fields, not yet computed, with the offset they use and where it
+// came from (database::ResolveChartOffset: --zona is an offset typed by
+// hand; --zona-iana alone gives the zone's offset at that local time) and
+// the damaged parts of a chart of a file read all the same. Throws
+// EntradaRechazada for a chart that cannot be read, a missing instant or
+// place, an unknown zone, a local time that happened twice or never in the
+// zone without --zona, or a refused instant.
+struct EntradaConDesfase {
+  chart::TCartaData carta;
+  database::OffsetResuelto desfase;
+  std::vector<std::string> avisos;
+};
+EntradaConDesfase EntradaYDesfaseDeCarta(const OpcionesEntradaCarta& o);
 chart::TCartaData EntradaDeCarta(const OpcionesEntradaCarta& o);
 
 // The orbs the program works with: those of the settings file, the defaults

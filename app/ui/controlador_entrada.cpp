@@ -29,7 +29,9 @@ database::ui::TSucesosPanel* ControladorEntrada::Panel() {
   database::ui::ContextoPanel contexto;
   contexto.Archivo = [this] { return ventana_.DataFilePath(); };
   contexto.IdActiva = [this] { return ventana_.Activa().Cargada() ? ventana_.ActiveChart().Id : -1; };
-  contexto.FijarTransito = [this](double ut, double lat, double lon) { ventana_.SetTransitMoment(ut, lat, lon); };
+  contexto.FijarTransito = [this](double ut, double lat, double lon, const std::string& lugar) {
+    ventana_.SetTransitMoment(ut, lat, lon, lugar);
+  };
   contexto.MostrarTransito = [this] {
     ventana_.RuedaExterna()->setCurrentIndex(static_cast<int>(timing::MarcoRueda::TransitoEcliptico));
     ventana_.RuedaDoble();
@@ -44,6 +46,8 @@ int ControladorEntrada::CrearCarta() {
   if (id < 0) return -1;
   ventana_.Cartas()->Busqueda()->clear();
   ventana_.Cartas()->Rellenar();
+  // The new chart becomes the active chart, as a double-click would make it.
+  ventana_.LoadActiveChart(id);
   ventana_.Cartas()->Seleccionar(id);
   return id;
 }

@@ -36,6 +36,7 @@
 #include "base/fecha_hora.h"
 #include "chart/ui/dialogo_tolerancias.h"
 #include "database/respaldo.h"
+#include "database/ui/dialogo_lugar_actual.h"
 #include "database/ui/panel_sucesos.h"
 #include "platform/carpeta_programa.h"
 #include "platform/configuracion.h"
@@ -107,6 +108,11 @@ TFormMain::TFormMain(const std::filesystem::path& archivoDatos, QWidget* padre)
   ActualizarLeyenda();
   setWindowState(windowState() | Qt::WindowMaximized);
   Avisar(inicio);
+  AvisarLineasIlegibles();
+}
+
+void TFormMain::AvisarLineasIlegibles() {
+  if (!sesion_.AvisoDeLectura().empty()) DialogosActuales().Aviso(this, kTitulo, QTexto(sesion_.AvisoDeLectura()));
 }
 
 TFormMain::~TFormMain() { sesion_.LiberarEfemerides(); }
@@ -176,6 +182,7 @@ std::vector<EntradaMenu> TFormMain::TablaMenus() {
          sesion_.FijarTolerancias(tolerancias);
          RefreshViews();
        }},
+      {kConfiguracion, "Lugar actual...", [this] { ElegirLugarActual(); }},
       {kConfiguracion, "Descargar efemerides JPL/NASA", [this] {
          DescargarEfemeridesJpl(this);
          ActualizarLeyenda();  // the set may have changed even when a file failed
@@ -347,9 +354,9 @@ void TFormMain::CrearVistas() {
   vistas_->addTab(paginaPosiciones, "Posiciones");
   informes_ = std::make_unique<ControladorInformes>(sesion_, *vistas_, *progresiones_->Vista(), [this] {
     // A place typed by hand ("*") has no names.
-    const database::ui::TSucesosPanel* panel = entrada_->Panel();
-    if (panel->Pais()->currentIndex() <= 0) return std::pair<std::string, std::string>{};
-    return std::pair{panel->Lugar()->currentText().toStdString(), panel->Pais()->currentText().toStdString()};
+    const auto lugar = entrada_->Panel()->LugarNombrado();
+    if (!lugar) return std::pair<std::string, std::string>{};
+    return std::pair{lugar->Lugar, lugar->Pais};
   });
   connect(informes_->Cuaderno(), &reports::ui::CuadernoInformes::DobleElegido, this, [this](bool doble) {
     FijarRuedaDoble(doble);
@@ -408,6 +415,7 @@ void TFormMain::AbrirArchivo() {
   if (!r.ok) return;
   RellenarCartas();
   ActualizarLeyenda();
+  AvisarLineasIlegibles();
 }
 
 void TFormMain::CrearArchivo() {
@@ -486,6 +494,13 @@ void TFormMain::BuscarCarta() {
 bool TFormMain::LoadActiveChart(int id) {
   const ResultadoSesion r = sesion_.CargarCarta(id);
   Avisar(r);
+  // A damaged event does not keep the chart from loading: the user is told
+  // which, to delete or correct it.
+  if (r.ok && !sesion_.Activa().Avisos().empty()) {
+    QString texto;
+    for (const std::string& aviso : sesion_.Activa().Avisos()) texto += QTexto(aviso) + "\n";
+    DialogosActuales().Aviso(this, kTitulo, texto.trimmed());
+  }
   cartas_->MarcarActiva();
   RefreshViews();
   ActualizarLeyenda();
@@ -498,8 +513,8 @@ bool TFormMain::ComputeActiveChart() {
   return r.ok;
 }
 
-void TFormMain::SetTransitMoment(double tiempoUniversal, double latitud, double longitud) {
-  Avisar(sesion_.FijarMomentoTransito({tiempoUniversal, latitud, longitud}));
+void TFormMain::SetTransitMoment(double tiempoUniversal, double latitud, double longitud, const std::string& lugar) {
+  Avisar(sesion_.FijarMomentoTransito({tiempoUniversal, latitud, longitud, lugar}));
   RefreshViews();
 }
 
@@ -593,6 +608,13 @@ void TFormMain::IntercambiarRuedas() {
 
 void TFormMain::AbrirAjustes() {
   rueda_->AbrirAjustes(this, 0, [this] { RefreshViews(); }, [this] { Accion("Tolerancias de Vectores")->trigger(); });
+}
+
+void TFormMain::ElegirLugarActual() {
+  database::ui::TFormLugarActual dialogo(this, DataFilePath(), entrada_->Servicios(), sesion_.LugarActual());
+  if (dialogo.exec() != QDialog::Accepted) return;
+  Avisar(sesion_.FijarLugarActual(dialogo.Resultado()));
+  RefreshViews();
 }
 
 void TFormMain::RestaurarPaneles() {

@@ -64,8 +64,9 @@ class TFormMain : public QMainWindow {
   const database::TCarta& ActiveChart() const { return sesion_.Activa().Carta(); }
   const CartaActiva& Activa() const { return sesion_.Activa(); }
   const TSesion& Sesion() const { return sesion_; }
-  // A new transit moment (universal time) and place (west positive).
-  void SetTransitMoment(double tiempoUniversal, double latitud, double longitud);
+  // A new transit moment (universal time) and place (west positive), with
+  // the place's names for the wheel's header ("" for a typed point).
+  void SetTransitMoment(double tiempoUniversal, double latitud, double longitud, const std::string& lugar = {});
 
   // The caption as it should read now.
   QString Leyenda() const;
@@ -103,6 +104,8 @@ class TFormMain : public QMainWindow {
   void IntercambiarRuedas();
   void RestaurarPaneles();
   void AbrirAjustes();
+  // "Lugar actual...": the place of the start moment's transits.
+  void ElegirLugarActual();
   void AcercaDe();
   void Imprimir();
 
@@ -117,6 +120,8 @@ class TFormMain : public QMainWindow {
   void CrearDocks();
   void CrearVistas();
   void Avisar(const ResultadoSesion& r);
+  // The lines of the data file just opened that could not be read.
+  void AvisarLineasIlegibles();
   void RellenarCartas();
   void ActualizarLeyenda();
   void ActualizarCuentaVectores();

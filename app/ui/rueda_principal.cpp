@@ -66,6 +66,8 @@ const std::pair<std::string, std::string>& TWheelViewGlue::LugarNatal(const TSes
 
 void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int externa, bool doble) {
   if (!sesion.Activa().Calculada()) {
+    encabezadoInterior_ = {};
+    encabezadoExterior_.reset();
     vista_->FijarPanel({}, 0);
     return;
   }
@@ -74,8 +76,9 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
   const auto& [lugar, pais] = LugarNatal(sesion);
   const timing::MarcoRueda mi = timing::MarcoDeIndice(std::max(0, interna)).marco;
   const timing::MarcoRueda me = timing::MarcoDeIndice(std::max(0, externa)).marco;
-  // The transit frames are at the transit's place, whose names the session
-  // does not hold: their coordinates say where.
+  // The transit frames are at the transit's place, named when the moment
+  // came with names (the events panel, the start moment); their
+  // coordinates say where in any case.
   const CartaSinergia* b = sesion.Sinergia().Activa() ? sesion.Sinergia().B() : nullptr;
   const auto contexto = [&](timing::MarcoRueda marco) {
     const bool transito = marco == timing::MarcoRueda::TransitoEcliptico ||
@@ -86,8 +89,12 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
                                                                          : timing::MarcoRueda::NatalAscensional;
       return wheel::ContextoDeMarco(b->calculo, natal, b->nombre, b->lugar, b->pais);
     }
-    return wheel::ContextoDeMarco(c, marco, nombre, transito ? std::string() : lugar,
-                                  transito ? std::string() : pais);
+    // The transit place's names, when the moment came with them.
+    wheel::ContextoPanelLateral contexto = wheel::ContextoDeMarco(
+        c, marco, nombre, transito ? sesion.Activa().Momento().lugar : lugar, transito ? std::string() : pais);
+    const bool natal = marco == timing::MarcoRueda::NatalEcliptica || marco == timing::MarcoRueda::NatalAscensional;
+    if (natal) contexto.fuenteZona = sesion.Activa().DesfaseNatal().fuente;
+    return contexto;
   };
   const wheel::ContenidoPanelLateral izquierda = wheel::ContenidoIzquierdo(contexto(mi));
   std::optional<wheel::ContenidoPanelExterior> derecha;
@@ -95,6 +102,9 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
   if (derecha && b != nullptr && sesion.CartaDeMarco(timing::MarcoDeIndice(std::max(0, externa))) == &b->calculo.Natal) {
     derecha->encabezado.titulo = "Sinergia";
   }
+  encabezadoInterior_ = izquierda.encabezado;
+  encabezadoExterior_.reset();
+  if (derecha) encabezadoExterior_ = derecha->encabezado;
   vista_->FijarPanel(
       [this, izquierda, derecha](QPainter& p, const QRectF& lienzo) {
         // The colours and glyphs as the settings are now, dialog included.

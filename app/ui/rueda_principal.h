@@ -7,11 +7,13 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/sesion.h"
 #include "chart/vectores.h"
+#include "wheel/panel_lateral.h"
 #include "wheel/rueda_config.h"
 #include "wheel/ui/exportar_rueda.h"
 
@@ -49,6 +51,11 @@ class TWheelViewGlue : public QObject {
   // Writes section "Rueda"; false with a message shown when impossible.
   bool Guardar(QWidget* padre) const;
 
+  // The headings of the side panel as last shown (the outer one with a
+  // double wheel only).
+  const wheel::EncabezadoPanel& EncabezadoInterior() const { return encabezadoInterior_; }
+  const std::optional<wheel::EncabezadoPanel>& EncabezadoExterior() const { return encabezadoExterior_; }
+
  private:
   // The side panel of the frames shown, beside the wheel.
   void MostrarPanel(const TSesion& sesion, int interna, int externa, bool doble);
@@ -59,6 +66,8 @@ class TWheelViewGlue : public QObject {
   std::filesystem::path archivoLugar_;
   std::int32_t idLugar_ = -1;
   std::pair<std::string, std::string> lugar_;
+  wheel::EncabezadoPanel encabezadoInterior_;
+  std::optional<wheel::EncabezadoPanel> encabezadoExterior_;
   wheel::ui::TVistaRueda* vista_;
 };
 

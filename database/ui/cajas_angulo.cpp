@@ -5,11 +5,13 @@
 #include <QRadioButton>
 #include <QButtonGroup>
 #include <QSpinBox>
+#include <QTimer>
 #include <cmath>
 
 #include "database/reglas_angulo.h"
 #include "database/reglas_offset.h"
 #include "database/ui/enlace_giro.h"
+#include "platform/ui/dialogos.h"
 
 namespace caelumetra::database::ui {
 namespace {
@@ -19,14 +21,44 @@ constexpr UnidadAngulo kUnidades[] = {UnidadAngulo::Minutos, UnidadAngulo::Minut
 
 }  // namespace
 
+CajaGrados::CajaGrados(QWidget* padre, int limite, QString que)
+    : QSpinBox(padre), limite_(limite), que_(std::move(que)) {
+  // The value changes when the typing ends, so that a refused number goes
+  // back to the value before it, not to its first digit.
+  setKeyboardTracking(false);
+}
+
+QValidator::State CajaGrados::validate(QString& texto, int& posicion) const {
+  bool numero = false;
+  const int valor = texto.trimmed().toInt(&numero);
+  // Typed beyond the limit: not yet a value, so the box lets it be typed
+  // and fixup refuses it.
+  if (numero && (valor > limite_ || valor < 0)) return QValidator::Intermediate;
+  return QSpinBox::validate(texto, posicion);
+}
+
+void CajaGrados::fixup(QString& texto) const {
+  bool numero = false;
+  const int valor = texto.trimmed().toInt(&numero);
+  if (numero && (valor > limite_ || valor < 0)) {
+    const QString mensaje = que_ + " debe estar entre 0 y " + QString::number(limite_) + " grados: " +
+                            QString::number(valor) + " no se acepta.";
+    QWidget* ventana = window();
+    // After the box has gone back to its previous value.
+    QTimer::singleShot(0, ventana, [ventana, mensaje] {
+      platform::ui::DialogosActuales().Aviso(ventana, "Caelumetra", mensaje);
+    });
+  }
+  QSpinBox::fixup(texto);
+}
+
 CajasAngulo::CajasAngulo(QWidget* padre, int limite, const QString& prefijo, const QString& positivo,
                          const QString& negativo, std::function<void()> alCambiar)
     : limite_(limite), positivo_(new QRadioButton(positivo, padre)), negativo_(new QRadioButton(negativo, padre)) {
   const char* sufijos[] = {"Gra", "Min", "Sec", "MSec"};
-  for (int i = 0; i < 4; ++i) {
-    cajas_[i] = new QSpinBox(padre);
-    cajas_[i]->setObjectName(prefijo + sufijos[i]);
-  }
+  cajas_[0] = new CajaGrados(padre, limite, limite == 90 ? "La latitud" : "La longitud");
+  for (int i = 1; i < 4; ++i) cajas_[i] = new QSpinBox(padre);
+  for (int i = 0; i < 4; ++i) cajas_[i]->setObjectName(prefijo + sufijos[i]);
   positivo_->setObjectName("rb" + positivo);
   negativo_->setObjectName("rb" + negativo);
   auto* grupo = new QButtonGroup(padre);
@@ -138,7 +170,8 @@ CajasOffset::CajasOffset(QWidget* padre, const QString& nombreHoras, const QStri
 }
 
 void CajasOffset::Fijar(double horas) {
-  const PartesOffset p = ClampOffsetParts(SplitOffset(horas));
+  // A value that is no offset shows as 0:00 (the boxes cannot hold it).
+  const PartesOffset p = ClampOffsetParts(SplitOffset(horas).value_or(PartesOffset{}));
   const SuspensionGiros suspension;
   horas_->setValue(p.horas);
   horas_->FijarCeroNegativo(p.horas == 0 && horas < 0 && p.minutos > 0);

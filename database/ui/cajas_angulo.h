@@ -17,6 +17,25 @@ class QWidget;
 
 namespace caelumetra::database::ui {
 
+// The degrees box of an angle: a typed number beyond the limit (latitude
+// 95) is refused aloud and the box keeps its previous value, instead of the
+// box silently keeping the first digit (9). The arrows still step one
+// beyond the ends, for the wrap.
+class CajaGrados : public QSpinBox {
+  Q_OBJECT
+ public:
+  // `que` names the angle in the message ("La latitud").
+  CajaGrados(QWidget* padre, int limite, QString que);
+
+ protected:
+  QValidator::State validate(QString& texto, int& posicion) const override;
+  void fixup(QString& texto) const override;
+
+ private:
+  int limite_;
+  QString que_;
+};
+
 class CajasAngulo {
  public:
   // `limite` 90 (latitude: hemispheres N/S) or 180 (longitude: W/E, west

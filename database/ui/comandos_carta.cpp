@@ -20,6 +20,7 @@ bool ExisteArchivo(const std::filesystem::path& archivo) {
 bool MismaCarta(const TPersona& a, const TPersona& b) {
   return a.Nombre == b.Nombre && a.Apellidos == b.Apellidos && a.Sexo == b.Sexo && a.Fecha == b.Fecha &&
          a.Hora == b.Hora && a.LocID == b.LocID && a.AnioAC == b.AnioAC && a.ModoHora == b.ModoHora &&
+         a.DesfaseManual == b.DesfaseManual &&
          FormatEvents(a.Sucesos).bytes == FormatEvents(b.Sucesos).bytes;
 }
 

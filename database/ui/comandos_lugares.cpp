@@ -1,6 +1,7 @@
 #include "database/ui/comandos_lugares.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "database/cartas.h"
 #include "database/lugares.h"
@@ -67,7 +68,7 @@ bool LugarSinCambios(const std::filesystem::path& archivo, const TAgeLocation& l
   LoadPlaces(archivo, lugares);
   TAgeLocation ahora;
   return lugares.FindPlaceById(leido.LocID, ahora) && ahora.Lugar == leido.Lugar && ahora.Pais == leido.Pais &&
-         ahora.Lat == leido.Lat && ahora.Lon == leido.Lon && ahora.TZ == leido.TZ;
+         ahora.Lat == leido.Lat && ahora.Lon == leido.Lon && ahora.TZ == leido.TZ && ahora.ZonaIana == leido.ZonaIana;
 }
 
 bool EnsureDataFile(QWidget* padre, const std::filesystem::path& archivo) {
@@ -135,26 +136,50 @@ bool BorrarPais(QWidget* padre, const std::filesystem::path& archivo) {
   return true;
 }
 
+namespace {
+
+// What the two place commands share once the place is known: the place
+// dialog, the command's own check of what came back, the country added when
+// the file lacks it, the write and the message of its outcome.
+struct GuardadoDeLugar {
+  QString titulo;
+  std::function<bool(const TAgeLocation&)> comprobar;
+  std::function<ResultadoDatos(TAgeLocation&)> escribir;
+  QString hecho;
+  QString fallo;
+};
+bool EditarYGuardarLugar(QWidget* padre, const std::filesystem::path& archivo, const ServiciosLugar* servicios,
+                         TAgeLocation lugar, const GuardadoDeLugar& g) {
+  if (!EditarLugar(padre, g.titulo, archivo, servicios, lugar)) return false;
+  if (!g.comprobar(lugar) || !AsegurarPais(padre, archivo, lugar.Pais)) return false;
+  const ResultadoDatos r = g.escribir(lugar);
+  if (!r.ok) {
+    D().Aviso(padre, kTitulo, g.fallo + "\n" + Q(r.mensaje));
+    return false;
+  }
+  D().Informacion(padre, kTitulo, g.hecho);
+  return true;
+}
+
+}  // namespace
+
 bool CrearLugar(QWidget* padre, const std::filesystem::path& archivo, const ServiciosLugar* servicios) {
   if (!EnsureDataFile(padre, archivo)) return false;
-  TAgeLocation lugar;
-  if (!EditarLugar(padre, "Crear lugar geográfico", archivo, servicios, lugar)) return false;
-  if (lugar.Pais.empty() || lugar.Pais == "*") {
-    D().Aviso(padre, kTitulo, "Indique un país válido.");
-    return false;
-  }
-  if (lugar.Lugar.empty()) {
-    D().Aviso(padre, kTitulo, "Indique el nombre del lugar.");
-    return false;
-  }
-  if (!AsegurarPais(padre, archivo, lugar.Pais)) return false;
-  const ResultadoDatos r = AddPlace(archivo, lugar);
-  if (!r.ok) {
-    D().Aviso(padre, kTitulo, "No se pudo guardar la línea L en el archivo de datos.\n" + Q(r.mensaje));
-    return false;
-  }
-  D().Informacion(padre, kTitulo, "Lugar geográfico agregado.");
-  return true;
+  const auto comprobar = [padre](const TAgeLocation& lugar) {
+    if (lugar.Pais.empty() || lugar.Pais == "*") {
+      D().Aviso(padre, kTitulo, "Indique un país válido.");
+      return false;
+    }
+    if (lugar.Lugar.empty()) {
+      D().Aviso(padre, kTitulo, "Indique el nombre del lugar.");
+      return false;
+    }
+    return true;
+  };
+  return EditarYGuardarLugar(padre, archivo, servicios, {},
+                             {"Crear lugar geográfico", comprobar,
+                              [&archivo](TAgeLocation& l) { return AddPlace(archivo, l); },
+                              "Lugar geográfico agregado.", "No se pudo guardar la línea L en el archivo de datos."});
 }
 
 bool ModificarLugar(QWidget* padre, const std::filesystem::path& archivo, const ServiciosLugar* servicios) {
@@ -163,25 +188,21 @@ bool ModificarLugar(QWidget* padre, const std::filesystem::path& archivo, const 
   if (!id) return false;
   TAgeLocationList lugares;
   LoadPlaces(archivo, lugares);
-  TAgeLocation lugar;
-  if (!lugares.FindPlaceById(*id, lugar)) {
+  TAgeLocation leido;
+  if (!lugares.FindPlaceById(*id, leido)) {
     D().Aviso(padre, kTitulo, "Lugar no encontrado.");
     return false;
   }
-  const TAgeLocation leido = lugar;
-  if (!EditarLugar(padre, "Modificar lugar geográfico", archivo, servicios, lugar)) return false;
-  if (!LugarSinCambios(archivo, leido)) {
+  // Another copy of the program may have changed the place meanwhile.
+  const auto comprobar = [padre, &archivo, &leido](const TAgeLocation&) {
+    if (LugarSinCambios(archivo, leido)) return true;
     D().Aviso(padre, kTitulo, kLugarCambiado);
     return false;
-  }
-  if (!AsegurarPais(padre, archivo, lugar.Pais)) return false;
-  const ResultadoDatos r = UpdatePlace(archivo, lugar);
-  if (!r.ok) {
-    D().Aviso(padre, kTitulo, "No se pudo actualizar la línea L en el archivo de datos.\n" + Q(r.mensaje));
-    return false;
-  }
-  D().Informacion(padre, kTitulo, "Lugar geográfico actualizado.");
-  return true;
+  };
+  return EditarYGuardarLugar(padre, archivo, servicios, leido,
+                             {"Modificar lugar geográfico", comprobar,
+                              [&archivo](TAgeLocation& l) { return UpdatePlace(archivo, l); },
+                              "Lugar geográfico actualizado.", "No se pudo actualizar la línea L en el archivo de datos."});
 }
 
 bool BorrarLugar(QWidget* padre, const std::filesystem::path& archivo) {

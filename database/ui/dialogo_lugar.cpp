@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "chart/validar_lugar.h"
 #include "database/paises.h"
+#include "database/zona_historica.h"
 #include "database/ui/cajas_angulo.h"
 #include "database/ui/campo_texto.h"
 #include "database/ui/dialogo_pais.h"
@@ -52,7 +54,7 @@ QGroupBox* GrupoAngulo(QWidget* padre, const QString& titulo, CajasAngulo& cajas
 
 TFormLugarGeo::TFormLugarGeo(QWidget* padre, const std::filesystem::path& archivo, const ServiciosLugar* servicios)
     : QDialog(padre), archivo_(archivo), servicios_(servicios), edtNombre_(new QLineEdit(this)),
-      cboPais_(new QComboBox(this)) {
+      edtZona_(new QLineEdit(this)), cboPais_(new QComboBox(this)) {
   setObjectName("TFormLugarGeo");
   resize(560, 278);
   edtNombre_->setObjectName("edtNombre");
@@ -68,6 +70,10 @@ TFormLugarGeo::TFormLugarGeo(QWidget* padre, const std::filesystem::path& archiv
   cboPais_->setCurrentIndex(-1);
   VigilarCampo(cboPais_->lineEdit(), "El nombre del país");
 
+  edtZona_->setObjectName("edtZonaIana");
+  edtZona_->setPlaceholderText("sin zona: las cartas usan el huso de arriba");
+  edtZona_->setToolTip("Zona horaria IANA (p. ej. Europe/Madrid): cada carta toma su desfase de la historia de la "
+                       "zona en su fecha y hora");
   latitud_ = std::make_unique<CajasAngulo>(this, 90, "seLat", "N", "S");
   longitud_ = std::make_unique<CajasAngulo>(this, 180, "seLon", "W", "E");
   offset_ = std::make_unique<CajasOffset>(this, "seTZHora", "seTZMin");
@@ -119,9 +125,13 @@ TFormLugarGeo::TFormLugarGeo(QWidget* padre, const std::filesystem::path& archiv
   fila3->addWidget(zona);
   fila3->addWidget(btnValidarTZ_);
   fila3->addStretch(1);
-  fila3->addWidget(guardar);
-  fila3->addWidget(cancelar);
   capas->addLayout(fila3);
+  auto* fila4 = new QHBoxLayout;
+  fila4->addWidget(new QLabel("Zona IANA:", this));
+  fila4->addWidget(edtZona_, 1);
+  fila4->addWidget(guardar);
+  fila4->addWidget(cancelar);
+  capas->addLayout(fila4);
 
   connect(guardar, &QPushButton::clicked, this, &TFormLugarGeo::Guardar);
   connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -159,7 +169,7 @@ void TFormLugarGeo::SetLugar(const TAgeLocation& l) {
   latitud_->Fijar(l.Lat);
   longitud_->Fijar(l.Lon);
   offset_->Fijar(l.TZ);
-  zonaIana_ = l.ZonaIana;
+  edtZona_->setText(Q(l.ZonaIana));
 }
 
 TAgeLocation TFormLugarGeo::Lugar() const {
@@ -170,7 +180,7 @@ TAgeLocation TFormLugarGeo::Lugar() const {
   l.Lat = latitud_->Leer();
   l.Lon = longitud_->Leer();
   l.TZ = offset_->Leer();
-  l.ZonaIana = zonaIana_;
+  l.ZonaIana = edtZona_->text().trimmed().toStdString();
   return l;
 }
 
@@ -190,6 +200,17 @@ void TFormLugarGeo::Guardar() {
     return;
   }
   const TAgeLocation l = Lugar();
+  if (const auto polo = chart::ErrorDeLatitud(l.Lat)) {
+    d.Aviso(this, kTitulo, Q(*polo));
+    latitud_->Grados()->setFocus();
+    return;
+  }
+  if (!l.ZonaIana.empty() && !ZonaExiste(l.ZonaIana)) {
+    d.Aviso(this, kTitulo, "Zona horaria IANA desconocida: \"" + Q(l.ZonaIana) +
+                               "\". Escríbala como Continente/Ciudad (p. ej. Europe/Madrid) o déjela vacía.");
+    edtZona_->setFocus();
+    return;
+  }
   const bool conCoordenadas = std::fabs(l.Lat) > 1e-6 || std::fabs(l.Lon) > 1e-6;
   if (conCoordenadas && std::fabs(l.TZ) < 0.001 &&
       !d.Confirmar(this, kTitulo,
@@ -245,11 +266,20 @@ void TFormLugarGeo::BuscarAtlas() {
   SeleccionarPais(Q(l.pais));
   latitud_->Fijar(l.lat);
   longitud_->Fijar(l.lon);
-  zonaIana_ = l.zona;
-  if (!l.zona.empty() && servicios_->OffsetEnFecha) {
-    const OffsetHistorico o = servicios_->OffsetEnFecha(l.zona, referencia_.value_or(Ahora()));
-    if (o.ok) offset_->Fijar(o.horas);
-    if (!o.mensaje.empty()) platform::ui::DialogosActuales().Informacion(this, kTitulo, Q(o.mensaje));
+  edtZona_->setText(Q(l.zona));
+  if (l.zona.empty()) return;
+  // The place keeps its zone's standard time as its one offset (for the
+  // readers that know no zone); each chart takes the zone's own offset.
+  const base::FechaHora fecha = referencia_.value_or(Ahora());
+  if (const auto huso = HusoEstandar(l.zona, Ahora().anio)) offset_->Fijar(*huso);
+  if (servicios_->OffsetEnFecha) {
+    const OffsetHistorico o = servicios_->OffsetEnFecha(l.zona, fecha);
+    if (!o.mensaje.empty()) {
+      platform::ui::DialogosActuales().Informacion(
+          this, kTitulo,
+          Q(o.mensaje) + "\r\nEl lugar guarda la hora estándar de " + Q(l.zona) +
+              "; cada carta toma el desfase de la zona en su propia fecha y hora.");
+    }
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The place dialog: name, country, latitude, longitude and offset of one
-// place, with the atlas search, the map and the online offset check when
-// the program provides them.
+// The place dialog: name, country, latitude, longitude, offset and IANA
+// zone of one place, with the atlas search, the map and the online offset
+// check when the program provides them. With a zone, each chart and event
+// at the place takes the zone's offset at its own date and time; the
+// offset typed here is then only what readers without zones see.
 
 #include <QDialog>
 #include <filesystem>
@@ -37,6 +39,7 @@ class TFormLugarGeo : public QDialog {
   CajasAngulo& Latitud() const { return *latitud_; }
   CajasAngulo& Longitud() const { return *longitud_; }
   CajasOffset& Offset() const { return *offset_; }
+  QLineEdit* ZonaIana() const { return edtZona_; }
 
  private:
   void Guardar();
@@ -50,8 +53,8 @@ class TFormLugarGeo : public QDialog {
   const ServiciosLugar* servicios_;
   std::int32_t id_ = 0;
   std::optional<base::FechaHora> referencia_;
-  std::string zonaIana_;  // the place's IANA zone, kept through the edit
   QLineEdit* edtNombre_;
+  QLineEdit* edtZona_;
   QComboBox* cboPais_;
   std::unique_ptr<CajasAngulo> latitud_;
   std::unique_ptr<CajasAngulo> longitud_;

@@ -1,5 +1,6 @@
 #include "database/ui/dialogo_sucesos.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -9,43 +10,61 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "base/fecha_hora.h"
+#include "chart/preferencias_hora.h"
+#include "database/campo_sucesos.h"
 #include "database/cartas.h"
+#include "database/fecha_entrada.h"
+#include "database/grados_dms.h"
 #include "database/lugares.h"
+#include "database/lugares_distinguidos.h"
+#include "database/momento_suceso.h"
+#include "database/nacimiento_persona.h"
 #include "database/texto_campo.h"
 #include "database/ui/campo_texto.h"
+#include "database/ui/entrada_momento.h"
 #include "database/ui/grupo_fecha.h"
+#include "database/ui/seccion_desfase.h"
+#include "database/ui/seleccion_lugar.h"
+#include "platform/configuracion.h"
 #include "platform/ui/dialogos.h"
 
 namespace caelumetra::database::ui {
 namespace {
 
 const QString kTitulo = "Caelumetra";
+constexpr std::int32_t kTipoConEstado = 2;
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 platform::ui::Dialogos& D() { return platform::ui::DialogosActuales(); }
 
-QSpinBox* Caja(QWidget* padre, const char* nombre, int maximo) {
-  auto* c = new QSpinBox(padre);
-  c->setObjectName(nombre);
-  c->setRange(0, maximo);
-  return c;
-}
-
-std::string FechaEstado(const base::FechaHora& f) {
-  return TextoFecha({f.anio, f.mes, f.dia});
+// The point of a panel state (west positive), and whether it is a point at
+// all: a state that shows no place keeps 0, 0.
+struct PuntoDeEstado {
+  double lat = 0;
+  double lon = 0;
+  bool hay = false;
+};
+PuntoDeEstado Punto(const TSucesoPanelState& e) {
+  PuntoDeEstado p;
+  p.lat = DmsToDegrees({e.LatDeg, e.LatMin, e.LatSeg, 0}, e.LatS);
+  p.lon = DmsToDegrees({e.LonDeg, e.LonMin, e.LonSeg, 0}, e.LonE);
+  p.hay = p.lat != 0 || p.lon != 0;
+  return p;
 }
 
 }  // namespace
 
-TFormEventos::TFormEventos(QWidget* padre, const std::filesystem::path& archivo, std::int32_t id, PanelParaSucesos panel)
-    : QDialog(padre), archivo_(archivo), id_(id), panel_(std::move(panel)), lista_(new QListWidget(this)),
-      cuenta_(new QLabel(this)) {
+TFormEventos::TFormEventos(QWidget* padre, const std::filesystem::path& archivo, std::int32_t id,
+                           PanelParaSucesos panel, const ServiciosLugar* servicios)
+    : QDialog(padre), archivo_(archivo), id_(id), panel_(std::move(panel)), servicios_(servicios),
+      lista_(new QListWidget(this)), cuenta_(new QLabel(this)) {
   setObjectName("TFormEventos");
-  resize(520, 460);
+  resize(620, 460);
   lista_->setObjectName("lstSucesos");
   cuenta_->setObjectName("lblCuenta");
   nuevoBoton_ = new QPushButton("Nuevo", this);
@@ -59,14 +78,17 @@ TFormEventos::TFormEventos(QWidget* padre, const std::filesystem::path& archivo,
 
   editor_ = new QGroupBox("Suceso", this);
   editor_->setObjectName("grpEditor");
-  fecha_ = std::make_unique<GrupoFecha>(editor_);
-  hora_ = Caja(editor_, "seHora", 23);
-  minuto_ = Caja(editor_, "seMin", 59);
-  segundo_ = Caja(editor_, "seSeg", 59);
-  ms_ = Caja(editor_, "seMS", 999);
-  lugar_ = new QComboBox(editor_);
-  lugar_->setObjectName("cboLugar");
-  etiquetaLugar_ = new QLabel("Lugar:", editor_);
+  momento_ = new EntradaMomento(editor_, false, "seMS", chart::PreferenciasHora::Leer(platform::AbrirConfiguracion()));
+  lugar_ = new SeleccionLugar(editor_, archivo_, servicios_);
+  desfase_ = new SeccionDesfase(editor_);
+  rbLugar_ = new QRadioButton("Lugar del archivo:", editor_);
+  rbLugar_->setObjectName("rbLugarArchivo");
+  rbPunto_ = new QRadioButton(editor_);
+  rbPunto_->setObjectName("rbPuntoPanel");
+  auto* opciones = new QButtonGroup(this);
+  opciones->addButton(rbLugar_);
+  opciones->addButton(rbPunto_);
+  rbLugar_->setChecked(true);
   descripcion_ = new QLineEdit(editor_);
   descripcion_->setObjectName("edtDescripcion");
   VigilarCampo(descripcion_, "El texto del suceso");
@@ -75,24 +97,40 @@ TFormEventos::TFormEventos(QWidget* padre, const std::filesystem::path& archivo,
   auto* cancelar = new QPushButton("Cancelar", editor_);
   cancelar->setObjectName("btnCancelar");
   auto* rejilla = new QGridLayout(editor_);
-  rejilla->addWidget(new QLabel("Fecha:", editor_), 0, 0);
-  rejilla->addWidget(fecha_->Dia(), 0, 1);
-  rejilla->addWidget(fecha_->Mes(), 0, 2);
-  rejilla->addWidget(fecha_->Anio(), 0, 3);
-  rejilla->addWidget(new QLabel("Hora:", editor_), 1, 0);
-  rejilla->addWidget(hora_, 1, 1);
-  rejilla->addWidget(minuto_, 1, 2);
-  rejilla->addWidget(segundo_, 1, 3);
-  rejilla->addWidget(ms_, 1, 4);
-  rejilla->addWidget(etiquetaLugar_, 2, 0);
-  rejilla->addWidget(lugar_, 2, 1, 1, 4);
-  rejilla->addWidget(new QLabel("Descripción:", editor_), 3, 0);
-  rejilla->addWidget(descripcion_, 3, 1, 1, 4);
+  int fila = 0;
+  rejilla->addWidget(new QLabel("Descripción:", editor_), fila, 0);
+  rejilla->addWidget(descripcion_, fila++, 1, 1, 4);
+  rejilla->addWidget(new QLabel("Fecha:", editor_), fila, 0);
+  rejilla->addWidget(momento_->Fecha().Dia(), fila, 1);
+  rejilla->addWidget(momento_->Fecha().Mes(), fila, 2);
+  rejilla->addWidget(momento_->Fecha().Anio(), fila++, 3);
+  rejilla->addWidget(new QLabel("Hora:", editor_), fila, 0);
+  rejilla->addLayout(momento_->FilaHora(), fila, 1, 1, 3);
+  auto* modos = new QHBoxLayout;
+  modos->addWidget(momento_->Doce());
+  modos->addWidget(momento_->Veinticuatro());
+  modos->addStretch(1);
+  rejilla->addLayout(modos, fila++, 4);
+  rejilla->addWidget(rbLugar_, fila++, 0, 1, 5);
+  if (servicios_ != nullptr && servicios_->BuscarEnAtlas) {
+    rejilla->addWidget(new QLabel("Atlas:", editor_), fila, 0);
+    auto* atlas = new QHBoxLayout;
+    atlas->addWidget(lugar_->Busqueda(), 1);
+    atlas->addWidget(lugar_->BotonBuscar());
+    rejilla->addLayout(atlas, fila++, 1, 1, 4);
+  }
+  rejilla->addWidget(new QLabel("País:", editor_), fila, 0);
+  rejilla->addWidget(lugar_->Pais(), fila++, 1, 1, 4);
+  rejilla->addWidget(new QLabel("Lugar:", editor_), fila, 0);
+  rejilla->addWidget(lugar_->Lugar(), fila++, 1, 1, 4);
+  rejilla->addWidget(rbPunto_, fila++, 0, 1, 5);
+  rejilla->addWidget(desfase_->Grupo(), fila++, 0, 1, 5);
   auto* botonesEditor = new QHBoxLayout;
   botonesEditor->addStretch(1);
   botonesEditor->addWidget(aceptar);
   botonesEditor->addWidget(cancelar);
-  rejilla->addLayout(botonesEditor, 4, 0, 1, 5);
+  rejilla->addLayout(botonesEditor, fila, 0, 1, 5);
+  rejilla->setColumnStretch(4, 1);
   editor_->hide();
 
   auto* botones = new QHBoxLayout;
@@ -112,81 +150,142 @@ TFormEventos::TFormEventos(QWidget* padre, const std::filesystem::path& archivo,
   connect(aceptar, &QPushButton::clicked, this, &TFormEventos::Aceptar);
   connect(cancelar, &QPushButton::clicked, editor_, &QWidget::hide);
   connect(lista_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Aplicar(lista_->row(item)); });
+  connect(lugar_, &SeleccionLugar::CambioDeLugar, this, [this] {
+    if (ocupado_ > 0) return;
+    rbLugar_->setChecked(true);
+    MostrarDesfase();
+  });
+  connect(momento_, &EntradaMomento::Cambio, this, &TFormEventos::MostrarDesfase);
+  connect(rbLugar_, &QRadioButton::toggled, this, &TFormEventos::MostrarDesfase);
   Recargar();
 }
 
 TFormEventos::~TFormEventos() = default;
 
-void TFormEventos::Recargar() {
-  TAgeLocationList lugares;
-  LoadPlaces(archivo_, lugares);
-  std::vector<std::pair<QString, std::int32_t>> textos;
-  for (const TAgeLocation& l : lugares.Lugares()) {
-    QString t = Q(l.Pais).trimmed().isEmpty() ? Q(l.Lugar) : Q(l.Lugar) + ", " + Q(l.Pais);
-    if (t.trimmed().isEmpty()) t = "Lugar #" + QString::number(l.LocID);
-    textos.emplace_back(t, l.LocID);
-  }
-  std::sort(textos.begin(), textos.end(),
-            [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-  lugar_->clear();
-  for (const auto& [t, id] : textos) lugar_->addItem(t, id);
+GrupoFecha& TFormEventos::Fecha() const { return momento_->Fecha(); }
+QSpinBox* TFormEventos::Hora() const { return momento_->Hora(); }
+QSpinBox* TFormEventos::Minuto() const { return momento_->Minuto(); }
+QSpinBox* TFormEventos::Segundo() const { return momento_->Segundo(); }
+QSpinBox* TFormEventos::Milisegundo() const { return momento_->Milisegundo(); }
+QComboBox* TFormEventos::Lugar() const { return lugar_->Lugar(); }
 
+void TFormEventos::Recargar() {
+  lugar_->Recargar();
   TPersona persona;
   lista_->clear();
   entradas_.clear();
-  if (!ReadChart(archivo_, id_, lugares, persona)) {
+  if (!ReadChart(archivo_, id_, lugar_->Lugares(), persona)) {
     D().Aviso(this, kTitulo, "No se encontro la persona en el archivo de datos.");
     for (QPushButton* b : {nuevoBoton_, modificarBoton_, eliminarBoton_}) b->setEnabled(false);
     cuenta_->setText(Q(TextoCuentaSucesos(0)));
     return;
   }
+  lugarNacimiento_ = persona.LocID;
   std::string nombre = Q(persona.Nombre + " " + persona.Apellidos).trimmed().toStdString();
   if (nombre.empty()) nombre = "Persona #" + std::to_string(id_);
   setWindowTitle("Sucesos " + Q(nombre));
   entradas_ = ListaDeSucesos(persona);
-  for (const EntradaSuceso& e : entradas_) lista_->addItem(Q(e.texto));
-  cuenta_->setText(Q(TextoCuentaSucesos(entradas_.size())));
-}
-
-void TFormEventos::SeleccionarLugar(std::int32_t id) {
-  int i = lugar_->findData(id);
-  if (i < 0 && id > 0) {
-    lugar_->addItem("Lugar #" + QString::number(id) + " (no encontrado)", id);
-    i = lugar_->count() - 1;
+  for (const EntradaSuceso& e : entradas_) {
+    QString texto = Q(e.texto);
+    if (const std::string defecto = DefectoDeSuceso(e.suceso); !defecto.empty()) texto += "  [dañado: " + Q(defecto) + "]";
+    lista_->addItem(texto);
   }
-  lugar_->setCurrentIndex(i);
+  cuenta_->setText(Q(TextoCuentaSucesos(entradas_.size())));
 }
 
 void TFormEventos::AbrirEditor(const TPersonaEvent& s, bool nuevo) {
   nuevo_ = nuevo;
   editado_ = s;
   original_ = s;
+  ++ocupado_;
   const double dia = DiaDeSuceso(s);
   base::FechaHora f = base::DecodificarFechaHora(dia);
   if (dia == 0 || f.anio < 1) {
     const QDate hoy = QDate::currentDate();
     f = {hoy.year(), hoy.month(), hoy.day(), 12, 0, 0, 0};
   }
-  fecha_->Fijar({f.anio, f.mes, f.dia});
-  hora_->setValue(f.hora);
-  minuto_->setValue(f.minuto);
-  segundo_->setValue(f.segundo);
-  ms_->setValue(f.milisegundo);
+  momento_->FijarMomento(f);
   descripcion_->setText(Q(s.Suceso));
-  lugar_->setVisible(!nuevo);
-  etiquetaLugar_->setVisible(!nuevo);
-  if (!nuevo) SeleccionarLugar(s.LocID);
+  // The point the event still carries (a stored one) or the panel's typed
+  // point (a new one) is offered beside the places of the file.
+  punto_.reset();
+  TSucesoPanelState estado;
+  if (s.Tipo == kTipoConEstado && s.LocID <= 0 && LeerEstado(s.Estado, estado) && Punto(estado).hay) punto_ = estado;
+  if (punto_) {
+    const PuntoDeEstado p = Punto(*punto_);
+    rbPunto_->setText((nuevo ? "Punto del panel: " : "Punto del suceso: ") + Q(TextoCoordenadasLugar(p.lat, p.lon)) +
+                      ", huso " + Q(FormatOffset(OffsetDeCarta(punto_->TZGra, punto_->TZMin))));
+  }
+  // Without a point to offer, the place of the file is the only choice.
+  rbPunto_->setVisible(punto_.has_value());
+  rbLugar_->setVisible(punto_.has_value());
+  TAgeLocation conocido;
+  const std::int32_t lugar = s.LocID > 0 ? s.LocID : lugarNacimiento_;
+  lugar_->Mostrar(lugar, {}, {});
+  if (s.LocID > 0 && !lugar_->Lugares().FindPlaceById(s.LocID, conocido)) {
+    lugar_->Lugar()->addItem("Lugar #" + QString::number(s.LocID) + " (no encontrado)", s.LocID);
+    lugar_->Lugar()->setCurrentIndex(lugar_->Lugar()->count() - 1);
+  }
+  (punto_ ? rbPunto_ : rbLugar_)->setChecked(true);
+  desfase_->FijarManual(s.DesfaseManual);
+  --ocupado_;
   editor_->show();
+  MostrarDesfase();
   descripcion_->setFocus();
+}
+
+TPersonaEvent TFormEventos::SucesoDelEditor(const base::FechaHora& local) {
+  TPersonaEvent s = editado_;
+  s.Marca = 1;
+  if (rbPunto_->isChecked() && punto_) {
+    // The typed point waits in the payload until its place is made.
+    TSucesoPanelState estado = *punto_;
+    estado.Fecha = TextoFecha({local.anio, local.mes, local.dia});
+    estado.Modo24 = true;
+    estado.Hora = local.hora;
+    estado.PM = local.hora >= 12;
+    estado.Min = local.minuto;
+    estado.Seg = local.segundo;
+    estado.MSeg = local.milisegundo;
+    s.Tipo = kTipoConEstado;
+    s.LocID = -1;
+    s.Estado = TextoDeEstado(estado);
+    s.DesfaseManual.reset();
+  } else {
+    s.Tipo = 1;
+    s.Estado.clear();
+    s.LocID = lugar_->Lugar()->currentIndex() >= 0 ? lugar_->Lugar()->currentData().toInt() : -1;
+    s.DesfaseManual = desfase_->Manual();
+  }
+  if (const auto v = base::CodificarFechaHora(local)) s.FechaHora = *v;
+  return s;
+}
+
+void TFormEventos::MostrarDesfase() {
+  if (ocupado_ > 0 || !editor_->isVisibleTo(this)) return;
+  const auto local = momento_->Momento();
+  if (!local) {
+    desfase_->MostrarSinDesfase("Indique la fecha y la hora para ver el desfase del lugar.");
+    return;
+  }
+  TPersonaEvent s = SucesoDelEditor(*local);
+  s.DesfaseManual.reset();
+  const MomentoSuceso m = MomentoDeSuceso(s, lugar_->Lugares());
+  if (m.ok || !m.desfase.fuente.empty()) {
+    desfase_->Mostrar(m.desfase);
+  } else {
+    desfase_->MostrarSinDesfase(Q(m.mensaje));
+  }
 }
 
 void TFormEventos::Nuevo() {
   TPersonaEvent s;
-  s.Tipo = 2;
+  s.Tipo = kTipoConEstado;
   s.Marca = 1;
   std::int32_t lugar = -1;
   TSucesoPanelState estado;
   if (panel_.Capturar) estado = panel_.Capturar(lugar);
+  // The panel's named place, else its typed point, else the birth place.
   s.LocID = lugar;
   s.Estado = TextoDeEstado(estado);
   AbrirEditor(s, true);
@@ -240,45 +339,36 @@ void TFormEventos::Aceptar() {
     D().Aviso(this, kTitulo, Q(campo.mensaje));
     return;
   }
-  const auto fecha = fecha_->Leer();
-  const base::FechaHora f = fecha ? base::FechaHora{fecha->anio, fecha->mes, fecha->dia, hora_->value(),
-                                                    minuto_->value(), segundo_->value(), ms_->value()}
-                                  : base::FechaHora{};
-  const auto dia = fecha ? base::CodificarFechaHora(f) : std::nullopt;
-  if (!dia) {
+  const auto local = momento_->Momento();
+  if (!local) {
     D().Aviso(this, kTitulo, "Fecha no válida. Revise día, mes y año.");
-    fecha_->Anio()->setFocus();
+    momento_->Fecha().Anio()->setFocus();
     return;
   }
-  TPersonaEvent s = editado_;
+  // The same rule as a birth (the day count 0 means "no date").
+  const DiaLocal dia = DiaDeFechaLocal(*local, "del suceso");
+  if (!dia.ok) {
+    D().Aviso(this, kTitulo, Q(dia.mensaje));
+    momento_->Fecha().Anio()->setFocus();
+    return;
+  }
+  TPersonaEvent s = SucesoDelEditor(*local);
   s.Suceso = texto.toStdString();
-  s.FechaHora = *dia;
-  if (!nuevo_) s.LocID = lugar_->currentIndex() >= 0 ? lugar_->currentData().toInt() : s.LocID;
-  TSucesoPanelState estado;
-  if (!LeerEstado(s.Estado, estado)) {
-    estado = TSucesoPanelState{};
-    if (s.LocID <= 0 && panel_.Capturar) {
-      std::int32_t lugar = -1;
-      estado = panel_.Capturar(lugar);
-      s.LocID = lugar;
+  s.FechaHora = dia.valor;
+  if (s.Tipo != kTipoConEstado && s.LocID <= 0) {
+    D().Aviso(this, kTitulo, "Elija el lugar del suceso: un lugar del archivo o una ciudad del atlas.");
+    lugar_->Lugar()->setFocus();
+    return;
+  }
+  // A local time that happened twice or never asks for the user's reading.
+  if (s.Tipo != kTipoConEstado) {
+    const MomentoSuceso m = MomentoDeSuceso(s, lugar_->Lugares());
+    if (!m.ok && m.desfase.clase != ClaseHoraLocal::Unica) {
+      D().Aviso(this, kTitulo, Q(m.mensaje) + " Elija una de las lecturas o escriba el desfase a mano.");
+      desfase_->Lectura(0)->setFocus();
+      return;
     }
-  }
-  estado.Fecha = FechaEstado(f);
-  estado.Modo24 = true;
-  estado.Hora = f.hora;
-  estado.PM = f.hora >= 12;
-  estado.Min = f.minuto;
-  estado.Seg = f.segundo;
-  estado.MSeg = f.milisegundo;
-  TAgeLocationList lugares;
-  LoadPlaces(archivo_, lugares);
-  TAgeLocation lugar;
-  if (lugares.FindPlaceById(s.LocID, lugar)) {
-    estado.Pais = lugar.Pais;
-    estado.Lugar = lugar.Lugar;
-  }
-  if (s.Tipo == 2) {
-    s.Estado = TextoDeEstado(estado);
+  } else {
     AsentarLugarDeSuceso(archivo_, s);
   }
   const ResultadoDatos r = nuevo_ ? AgregarSuceso(archivo_, id_, s) : ReemplazarSuceso(archivo_, id_, original_, s);

@@ -1,17 +1,22 @@
 #pragma once
 // "Lista de Sucesos": the events of one chart, listed latest first with the
 // birth entry, added, changed and deleted one at a time (each saved at
-// once), and applied to the events panel with a double click.
+// once), and applied to the events panel with a double click. The editor
+// takes the event's place like the chart dialog does (the data file's
+// lists and the atlas search; a new event starts at the place the panel
+// shows, else at the person's birth place) and its date, time and offset
+// with the same pieces, so that its local time is resolved as a birth's.
 
 #include <QDialog>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "database/estado_panel_suceso.h"
 #include "database/sucesos_carta.h"
+#include "database/ui/servicios_lugar.h"
 
 class QComboBox;
 class QGroupBox;
@@ -19,11 +24,15 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 
 namespace caelumetra::database::ui {
 
+class EntradaMomento;
 class GrupoFecha;
+class SeccionDesfase;
+class SeleccionLugar;
 
 // What the dialog asks of the events panel.
 struct PanelParaSucesos {
@@ -37,18 +46,26 @@ struct PanelParaSucesos {
 class TFormEventos : public QDialog {
   Q_OBJECT
  public:
-  TFormEventos(QWidget* padre, const std::filesystem::path& archivo, std::int32_t id, PanelParaSucesos panel);
+  // `servicios` may be null (no atlas search).
+  TFormEventos(QWidget* padre, const std::filesystem::path& archivo, std::int32_t id, PanelParaSucesos panel,
+               const ServiciosLugar* servicios = nullptr);
   ~TFormEventos() override;
 
   QListWidget* Lista() const { return lista_; }
   QLabel* Cuenta() const { return cuenta_; }
   QGroupBox* Editor() const { return editor_; }
-  GrupoFecha& Fecha() const { return *fecha_; }
-  QSpinBox* Hora() const { return hora_; }
-  QSpinBox* Minuto() const { return minuto_; }
-  QSpinBox* Segundo() const { return segundo_; }
-  QSpinBox* Milisegundo() const { return ms_; }
-  QComboBox* Lugar() const { return lugar_; }
+  GrupoFecha& Fecha() const;
+  QSpinBox* Hora() const;
+  QSpinBox* Minuto() const;
+  QSpinBox* Segundo() const;
+  QSpinBox* Milisegundo() const;
+  QComboBox* Lugar() const;
+  SeleccionLugar& SeleccionDeLugar() const { return *lugar_; }
+  SeccionDesfase& Desfase() const { return *desfase_; }
+  // "Punto del panel": the event keeps the panel's typed point (shown only
+  // when the panel has one).
+  QRadioButton* OpcionPunto() const { return rbPunto_; }
+  QRadioButton* OpcionLugar() const { return rbLugar_; }
   QLineEdit* Descripcion() const { return descripcion_; }
   // The entry shown in row `fila`.
   const EntradaSuceso& Entrada(int fila) const { return entradas_.at(static_cast<std::size_t>(fila)); }
@@ -62,28 +79,34 @@ class TFormEventos : public QDialog {
  private:
   void Recargar();
   void AbrirEditor(const TPersonaEvent& suceso, bool nuevo);
-  void SeleccionarLugar(std::int32_t id);
+  void MostrarDesfase();
+  // The event as the editor now describes it (no text or date checks).
+  TPersonaEvent SucesoDelEditor(const base::FechaHora& local);
 
   std::filesystem::path archivo_;
   std::int32_t id_;
   PanelParaSucesos panel_;
+  const ServiciosLugar* servicios_;
   std::vector<EntradaSuceso> entradas_;
   TPersonaEvent editado_;
   TPersonaEvent original_;
+  std::int32_t lugarNacimiento_ = -1;
+  // The panel's typed point for a new event, or the point a stored event
+  // still carries.
+  std::optional<TSucesoPanelState> punto_;
   bool nuevo_ = false;
+  int ocupado_ = 0;
   QListWidget* lista_;
   QLabel* cuenta_;
   QPushButton* nuevoBoton_;
   QPushButton* modificarBoton_;
   QPushButton* eliminarBoton_;
   QGroupBox* editor_;
-  std::unique_ptr<GrupoFecha> fecha_;
-  QSpinBox* hora_;
-  QSpinBox* minuto_;
-  QSpinBox* segundo_;
-  QSpinBox* ms_;
-  QComboBox* lugar_;
-  QLabel* etiquetaLugar_;
+  EntradaMomento* momento_;
+  SeleccionLugar* lugar_;
+  SeccionDesfase* desfase_;
+  QRadioButton* rbLugar_;
+  QRadioButton* rbPunto_;
   QLineEdit* descripcion_;
 };
 

@@ -15,11 +15,14 @@
 #include <cmath>
 
 #include "base/fecha_hora.h"
+#include "chart/validar_lugar.h"
 #include "database/busqueda_lugares.h"
 #include "database/cartas.h"
 #include "database/configuracion_suceso.h"
 #include "database/fecha_entrada.h"
 #include "database/lugares.h"
+#include "database/lugares_distinguidos.h"
+#include "database/momento_suceso.h"
 #include "database/nombre_lugar.h"
 #include "database/paises.h"
 #include "database/reglas_hora.h"
@@ -149,6 +152,10 @@ void TSucesosPanel::Construir() {
   r2->addWidget(new QLabel("Zona (h, min):", lugar), 7, 0, 1, 2);
   r2->addWidget(offset_->Horas(), 7, 2);
   r2->addWidget(offset_->Minutos(), 7, 3);
+  lblDesfase_ = new QLabel(lugar);
+  lblDesfase_->setObjectName("lblDesfase");
+  lblDesfase_->setWordWrap(true);
+  r2->addWidget(lblDesfase_, 8, 0, 1, 6);
   capas->addWidget(lugar);
   capas->addWidget(lista);
   capas->addStretch(1);
@@ -168,7 +175,10 @@ void TSucesosPanel::Construir() {
     if (ocupado_ == 0) ElegirPais();
   });
   connect(cbLugar_, &QComboBox::currentIndexChanged, this, [this] {
-    if (ocupado_ == 0) ElegirLugar();
+    if (ocupado_ == 0) {
+      desfaseFijado_.reset();
+      ElegirLugar();
+    }
   });
   connect(ahora, &QPushButton::clicked, this, &TSucesosPanel::Ahora);
   connect(validar, &QPushButton::clicked, this, &TSucesosPanel::ValidarTZ);
@@ -310,15 +320,27 @@ void TSucesosPanel::Cambio() {
 double TSucesosPanel::PanelLatitude() const { return latitud_->Leer(); }
 double TSucesosPanel::PanelLongitude() const { return longitud_->Leer(); }
 
+std::optional<TAgeLocation> TSucesosPanel::LugarNombrado() const {
+  if (cbPais_->currentIndex() <= 0 || cbLugar_->currentIndex() < 0) return std::nullopt;
+  TAgeLocationList lugares;
+  LoadPlaces(contexto_.Archivo(), lugares);
+  TAgeLocation l;
+  if (!lugares.FindPlaceById(cbLugar_->currentData().toInt(), l)) return std::nullopt;
+  return l;
+}
+
 OffsetResuelto TSucesosPanel::ResolvePanelOffset() const {
-  const auto f = fecha_->Leer();
-  double tzLugar = 0;
-  if (cbPais_->currentIndex() > 0) {
-    if (const auto l = FindPlaceByNames(contexto_.Archivo(), S(cbPais_->currentText()), S(cbLugar_->currentText()))) {
-      tzLugar = l->TZ;
-    }
+  DatosDesfase d;
+  d.local = MomentoLocal().value_or(base::FechaHora{});
+  d.manual = desfaseFijado_;
+  d.offsetCarta = offset_->Leer();
+  d.latLugar = PanelLatitude();
+  d.lonLugar = PanelLongitude();
+  if (const auto l = LugarNombrado()) {
+    d.tzLugar = l->TZ;
+    d.zonaIana = l->ZonaIana;
   }
-  return ResolveChartOffset(f ? f->anio : 0, kModoHoraLocal, offset_->Leer(), PanelLongitude(), tzLugar);
+  return ResolveChartOffset(d);
 }
 
 std::optional<double> TSucesosPanel::PanelMoment() {
@@ -327,11 +349,15 @@ std::optional<double> TSucesosPanel::PanelMoment() {
   const auto civil = base::CodificarFechaHora(*m);
   if (!civil) return std::nullopt;
   const OffsetResuelto o = ResolvePanelOffset();
-  if (o.tiempoMedioLocal) {
+  // The offset boxes show the offset in use whenever the rule, not the
+  // typed value, decides it.
+  if (o.origen != OrigenDesfase::Carta && std::fabs(o.horas - offset_->Leer()) > 0.5 / 3600) {
     ++ocupado_;
     offset_->Fijar(o.horas);
     --ocupado_;
   }
+  lblDesfase_->setText("Desfase: " + Q(TextoDesfaseConFuente(o)) +
+                       (o.ok ? QString() : "\n" + Q(o.mensaje) + " Se usa la primera lectura."));
   const double universal = base::SumarHoras(-static_cast<Extended>(o.horas), *civil);
   const int anio = base::DecodificarFecha(universal).anio;
   if (anio < 100 || anio > 9999) return std::nullopt;
@@ -345,8 +371,8 @@ void TSucesosPanel::Recalcular() {
   const auto momento = PanelMoment();
   const double lat = PanelLatitude();
   const double lon = PanelLongitude();
-  if (!momento || std::fabs(lat) > 90 || std::fabs(lon) > 180) return;
-  contexto_.FijarTransito(*momento, lat, lon);
+  if (!momento || chart::ErrorDeLugar(lat, lon)) return;
+  contexto_.FijarTransito(*momento, lat, lon, NombreDelPunto());
 }
 
 bool TSucesosPanel::CalcularDesdePanel() {
@@ -360,7 +386,12 @@ bool TSucesosPanel::CalcularDesdePanel() {
                                             : "Complete la hora del panel de Sucesos (hora, minutos y segundos).");
     return false;
   }
-  contexto_.FijarTransito(*momento, PanelLatitude(), PanelLongitude());
+  // A pole has no houses: refused here, not after the chart fails.
+  if (const auto error = chart::ErrorDeLugar(PanelLatitude(), PanelLongitude())) {
+    D().Aviso(this, kTitulo, Q(*error));
+    return false;
+  }
+  contexto_.FijarTransito(*momento, PanelLatitude(), PanelLongitude(), NombreDelPunto());
   GuardarConfiguracion();
   ultimo_.restart();
   return true;
@@ -386,8 +417,9 @@ TSucesoPanelState TSucesosPanel::CapturePanelState(std::int32_t& lugar, bool con
   e.Pais = S(cbPais_->currentText());
   e.Lugar = S(cbLugar_->currentText());
   lugar = -1;
-  if (cbPais_->currentIndex() > 0) {
-    if (const auto l = FindPlaceByNames(contexto_.Archivo(), e.Pais, e.Lugar)) lugar = l->LocID;
+  if (const auto l = LugarNombrado()) {
+    lugar = l->LocID;
+    e.Lugar = l->Lugar;
   }
   if (lugar < 0 && !conPunto) return e;
   const GradosDms lat = latitud_->Partes();
@@ -426,12 +458,39 @@ void TSucesosPanel::RestaurarEstado(const TSucesoPanelState& e) {
   const int pais = cbPais_->findText(Q(e.Pais), Qt::MatchFixedString);
   cbPais_->setCurrentIndex(pais >= 0 ? pais : 0);
   cbLugar_->clear();
-  if (pais > 0) {
-    for (const std::string& l : ListPlaceNames(contexto_.Archivo(), e.Pais)) cbLugar_->addItem(Q(l));
-    cbLugar_->setCurrentIndex(cbLugar_->findText(Q(e.Lugar), Qt::MatchFixedString));
-  }
+  if (pais > 0) RellenarLugares(-1, Q(e.Lugar));
   --ocupado_;
   ResyncWraps(this);
+}
+
+void TSucesosPanel::RellenarLugares(std::int32_t id, const QString& nombre) {
+  TAgeLocationList lugares;
+  LoadPlaces(contexto_.Archivo(), lugares);
+  ++ocupado_;
+  cbLugar_->clear();
+  for (const FilaLugar& f : LugaresDelPais(lugares, S(cbPais_->currentText()))) cbLugar_->addItem(Q(f.texto), f.id);
+  int i = id >= 0 ? cbLugar_->findData(id) : -1;
+  for (const TAgeLocation& l : lugares.Lugares()) {
+    if (i >= 0 || nombre.isEmpty()) break;
+    if (QString::compare(Q(l.Lugar), nombre.trimmed(), Qt::CaseInsensitive) == 0) i = cbLugar_->findData(l.LocID);
+  }
+  cbLugar_->setCurrentIndex(i);
+  --ocupado_;
+}
+
+void TSucesosPanel::MostrarLugar(const TAgeLocation& lugar) {
+  const int pais = cbPais_->findText(Q(lugar.Pais), Qt::MatchFixedString);
+  if (pais <= 0) return;
+  ++ocupado_;
+  cbPais_->setCurrentIndex(pais);
+  RellenarLugares(lugar.LocID, {});
+  --ocupado_;
+}
+
+std::string TSucesosPanel::NombreDelPunto() const {
+  const auto l = LugarNombrado();
+  if (!l) return {};
+  return l->Pais.empty() ? l->Lugar : l->Lugar + ", " + l->Pais;
 }
 
 void TSucesosPanel::FijarCoordenadas(double lat, double lon, double offset) {
@@ -451,44 +510,41 @@ void TSucesosPanel::ElegirPais() {
     Cambio();
     return;
   }
+  desfaseFijado_.reset();
+  RellenarLugares(-1, {});
   ++ocupado_;
-  for (const std::string& l : ListPlaceNames(contexto_.Archivo(), S(cbPais_->currentText()))) cbLugar_->addItem(Q(l));
   cbLugar_->setCurrentIndex(cbLugar_->count() > 0 ? 0 : -1);
   --ocupado_;
   ElegirLugar();
 }
 
 void TSucesosPanel::ElegirLugar() {
-  if (const auto l = FindPlaceByNames(contexto_.Archivo(), S(cbPais_->currentText()), S(cbLugar_->currentText()))) {
-    FijarCoordenadas(l->Lat, l->Lon, l->TZ);
-  }
+  if (const auto l = LugarNombrado()) FijarCoordenadas(l->Lat, l->Lon, l->TZ);
   Cambio();
 }
 
 void TSucesosPanel::ApplyEventToPanel(const TPersonaEvent& s) {
   temporizador_->stop();
   TSucesoPanelState e;
-  TAgeLocation lugar;
   TAgeLocationList lugares;
   LoadPlaces(contexto_.Archivo(), lugares);
   if (s.Tipo == 2 && LeerEstado(s.Estado, e)) {
     e.Modo24 = true;
     e.Hora = HoraDelDia(e);
+    desfaseFijado_.reset();
     RestaurarEstado(e);
     PanelMoment();
-  } else if (lugares.FindPlaceById(s.LocID, lugar)) {
-    if (s.FechaHora != 0) SetPanelMoment(base::DecodificarFechaHora(s.FechaHora));
-    ++ocupado_;
-    const int pais = cbPais_->findText(Q(lugar.Pais), Qt::MatchFixedString);
-    if (pais > 0) {
-      cbPais_->setCurrentIndex(pais);
-      cbLugar_->clear();
-      for (const std::string& l : ListPlaceNames(contexto_.Archivo(), lugar.Pais)) cbLugar_->addItem(Q(l));
-      cbLugar_->setCurrentIndex(cbLugar_->findText(Q(lugar.Lugar), Qt::MatchFixedString));
-    }
-    --ocupado_;
-    FijarCoordenadas(lugar.Lat, lugar.Lon, lugar.TZ);
+  } else if (const MomentoSuceso m = MomentoDeSuceso(s, lugares); m.lugar > 0) {
+    // The event's own place and local time; its typed offset (or the
+    // reading chosen) stays with the panel until another place is chosen.
+    SetPanelMoment(m.local);
+    TAgeLocation lugar;
+    lugares.FindPlaceById(m.lugar, lugar);
+    MostrarLugar(lugar);
+    FijarCoordenadas(lugar.Lat, lugar.Lon, m.desfase.horas);
+    desfaseFijado_ = s.DesfaseManual;
   } else {
+    if (!m.mensaje.empty()) D().Aviso(this, kTitulo, Q(m.mensaje));
     return;
   }
   if (!CalcularDesdePanel()) return;
@@ -498,7 +554,7 @@ void TSucesosPanel::ApplyEventToPanel(const TPersonaEvent& s) {
 void TSucesosPanel::Ahora() {
   const std::filesystem::path archivo = contexto_.Archivo();
   if (cbPais_->currentIndex() > 0 && std::fabs(offset_->Leer()) < 1e-9) {
-    if (const auto l = FindPlaceByNames(archivo, S(cbPais_->currentText()), S(cbLugar_->currentText()))) {
+    if (const auto l = LugarNombrado()) {
       FijarCoordenadas(l->Lat, l->Lon, l->TZ);
     } else if (contexto_.IdActiva && contexto_.IdActiva() >= 0) {
       TAgeLocationList lugares;
@@ -506,11 +562,20 @@ void TSucesosPanel::Ahora() {
       TAgeLocation nacimiento;
       LoadPlaces(archivo, lugares);
       if (ReadChart(archivo, contexto_.IdActiva(), lugares, p) && lugares.FindPlaceById(p.LocID, nacimiento)) {
+        MostrarLugar(nacimiento);
         FijarCoordenadas(nacimiento.Lat, nacimiento.Lon, nacimiento.TZ);
       }
     }
   }
-  const double local = base::SumarHoras(static_cast<Extended>(offset_->Leer()), base::FechaHoraUniversalActual());
+  // Now in the place's zone: its offset at this moment, not its standard.
+  double offset = offset_->Leer();
+  if (const auto l = LugarNombrado(); l && !l->ZonaIana.empty()) {
+    const database::OffsetHistorico ahora = OffsetEnZona(
+        l->ZonaIana, base::DecodificarFechaHora(base::SumarHoras(static_cast<Extended>(l->TZ),
+                                                                 base::FechaHoraUniversalActual())));
+    if (ahora.ok) offset = ahora.tramos.front().offsetHoras;
+  }
+  const double local = base::SumarHoras(static_cast<Extended>(offset), base::FechaHoraUniversalActual());
   SetPanelMoment(base::DecodificarFechaHora(local));
   CalcularDesdePanel();
 }
@@ -602,9 +667,7 @@ void TSucesosPanel::GuardarLugar() {
   RellenarPaises();
   ++ocupado_;
   cbPais_->setCurrentIndex(cbPais_->findText(r.pais, Qt::MatchFixedString));
-  cbLugar_->clear();
-  for (const std::string& l : ListPlaceNames(archivo, nuevo.Pais)) cbLugar_->addItem(Q(l));
-  cbLugar_->setCurrentIndex(cbLugar_->findText(r.lugar, Qt::MatchFixedString));
+  RellenarLugares(nuevo.LocID, {});
   offset_->Fijar(r.offset);
   --ocupado_;
   Recalcular();
@@ -621,7 +684,7 @@ void TSucesosPanel::ShowEventsDialog() {
   }
   PanelParaSucesos panel{[this](std::int32_t& lugar) { return CapturePanelState(lugar, true); },
                          [this](const TPersonaEvent& s) { ApplyEventToPanel(s); }};
-  TFormEventos dialogo(window(), contexto_.Archivo(), contexto_.IdActiva(), panel);
+  TFormEventos dialogo(window(), contexto_.Archivo(), contexto_.IdActiva(), panel, servicios_);
   dialogo.exec();
 }
 

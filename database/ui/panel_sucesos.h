@@ -37,8 +37,9 @@ struct ContextoPanel {
   std::function<std::filesystem::path()> Archivo;
   // The active chart's id, -1 when none is loaded.
   std::function<std::int32_t()> IdActiva;
-  // A new transit moment (universal time) and place (west positive).
-  std::function<void(double universal, double latitud, double longitud)> FijarTransito;
+  // A new transit moment (universal time) and place (west positive), with
+  // the place's names ("Madrid, España"; "" for a typed point).
+  std::function<void(double universal, double latitud, double longitud, const std::string& lugar)> FijarTransito;
   // The outer wheel shows "Transito Ecliptico" in a double wheel.
   std::function<void()> MostrarTransito;
 };
@@ -60,7 +61,14 @@ class TSucesosPanel : public QWidget {
   // Universal time of the panel; nullopt when the date or time is
   // incomplete or the year falls outside 100..9999.
   std::optional<double> PanelMoment();
+  // The offset rule for the panel's moment: the place it names (its zone's
+  // history, or its stored offset), else the typed offset (before 1900 the
+  // point's local mean time); an event applied with its own typed offset
+  // keeps it until another place is chosen. A local time that happened
+  // twice or never in the zone takes its earlier reading (ok false says so).
   OffsetResuelto ResolvePanelOffset() const;
+  // The place of the file the lists name, when they name one.
+  std::optional<TAgeLocation> LugarNombrado() const;
   double PanelLatitude() const;
   double PanelLongitude() const;
   void ApplyEventToPanel(const TPersonaEvent& suceso);
@@ -91,6 +99,8 @@ class TSucesosPanel : public QWidget {
   CajasOffset& Offset() const { return *offset_; }
   // "Ir a Mapa"; hidden without a map service.
   QPushButton* BotonMapa() const { return spBtnOpenMap_; }
+  // The offset in use with its source.
+  QLabel* EtiquetaDesfase() const { return lblDesfase_; }
 
  private:
   void Construir();
@@ -98,6 +108,13 @@ class TSucesosPanel : public QWidget {
   void Recalcular();
   void ElegirPais();
   void ElegirLugar();
+  // Fills the place list of the chosen country (places of one name told
+  // apart) and chooses the place of that id, else the first named `nombre`.
+  void RellenarLugares(std::int32_t id, const QString& nombre);
+  // Chooses a place of the file in the lists (its country first).
+  void MostrarLugar(const TAgeLocation& lugar);
+  // "Madrid, España" of the place the lists name; "" for a typed point.
+  std::string NombreDelPunto() const;
   void FijarCoordenadas(double lat, double lon, double offset);
   void AplicarModo(bool veinticuatro);
   int Hora24() const;
@@ -115,6 +132,7 @@ class TSucesosPanel : public QWidget {
   bool veinticuatro_ = true;
   int horaPrevia_ = 0;
   std::optional<PuntoMapa> puntoMapa_;
+  std::optional<double> desfaseFijado_;  // the typed offset of the event applied last
   QTimer* temporizador_;
   QPushButton* btnAutoTZ_ = nullptr;
   QPushButton* spBtnOpenMap_ = nullptr;
@@ -134,6 +152,7 @@ class TSucesosPanel : public QWidget {
   std::unique_ptr<CajasAngulo> latitud_;
   std::unique_ptr<CajasAngulo> longitud_;
   std::unique_ptr<CajasOffset> offset_;
+  QLabel* lblDesfase_ = nullptr;
 };
 
 }  // namespace caelumetra::database::ui

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "database/lugares.h"
+#include "database/lugares_distinguidos.h"
 #include "platform/ui/dialogos.h"
 
 namespace caelumetra::database::ui {
@@ -48,11 +49,15 @@ std::optional<std::int32_t> SelectPlace(QWidget* padre, const std::filesystem::p
                                         const QString& indicacion) {
   TAgeLocationList lugares;
   LoadPlaces(archivo, lugares);
-  std::vector<std::pair<QString, std::int32_t>> entradas;
+  // Two places of one name show their coordinates and zone.
+  std::vector<TAgeLocation> validos;
   for (const TAgeLocation& l : lugares.Lugares()) {
-    if (l.LocID < 0) continue;
-    entradas.emplace_back(QString::fromStdString(l.Lugar).trimmed() + " - " + QString::fromStdString(l.Pais).trimmed(),
-                          l.LocID);
+    if (l.LocID >= 0) validos.push_back(l);
+  }
+  const std::vector<std::string> textos0 = NombresDistinguidos(validos, " - ");
+  std::vector<std::pair<QString, std::int32_t>> entradas;
+  for (std::size_t i = 0; i < validos.size(); ++i) {
+    entradas.emplace_back(QString::fromStdString(textos0[i]).trimmed(), validos[i].LocID);
   }
   if (entradas.empty()) {
     platform::ui::DialogosActuales().Aviso(padre, "Caelumetra", "No hay lugares en el archivo de datos.");

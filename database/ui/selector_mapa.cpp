@@ -15,6 +15,7 @@
 
 #include "database/ui/seleccion_lista.h"
 #include "platform/http/cliente_http_qt.h"
+#include "platform/navegador_integrado.h"
 #include "platform/ui/dialogos.h"
 
 namespace caelumetra::database::ui {
@@ -65,11 +66,27 @@ void PuenteMapa::Mensaje(const QString& json) {
 TFormMapa::TFormMapa(QWidget* padre, platform::http::ClienteHttp& cliente, ServiciosNominatim servicios, double lat,
                      double lonOeste)
     : QDialog(padre), cliente_(cliente), servicios_(std::move(servicios)), clave_(ClaveNueva()),
-      manejador_(new ManejadorEsquemaMapa(this)), lblCoordenadas_(new QLabel(this)), lblHover_(new QLabel(this)) {
+      manejador_(nullptr), pagina_(nullptr), vista_(nullptr), canal_(nullptr), puente_(nullptr),
+      lblCoordenadas_(new QLabel(this)), lblHover_(new QLabel(this)) {
   setWindowTitle(kTitulo);
   resize(1000, 700);
   vista0_.lat = lat;
   vista0_.lon = -lonOeste;
+  lblCoordenadas_->setObjectName("lblCoordenadas");
+  lblCoordenadas_->setWordWrap(true);
+  // Where the engine would end the whole program, the window says why and
+  // holds no browser at all.
+  if (const auto motivo = platform::MotivoSinNavegador()) {
+    lblCoordenadas_->setText(QString::fromStdString(*motivo));
+    auto* cerrar = new QPushButton("Cerrar", this);
+    connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(lblCoordenadas_, 1);
+    capa->addWidget(cerrar, 0, Qt::AlignRight);
+    resize(620, 220);
+    return;
+  }
+  manejador_ = new ManejadorEsquemaMapa(this);
   auto* perfil = new QWebEngineProfile(this);  // off the record: no cache or cookies on disk
   perfil->installUrlSchemeHandler(kEsquemaMapa, manejador_);
   pagina_ = new PaginaMapa(perfil, this);
@@ -80,8 +97,6 @@ TFormMapa::TFormMapa(QWidget* padre, platform::http::ClienteHttp& cliente, Servi
   pagina_->setWebChannel(canal_);
   vista_ = new QWebEngineView(this);
   vista_->setPage(pagina_);
-  lblCoordenadas_->setObjectName("lblCoordenadas");
-  lblCoordenadas_->setWordWrap(true);
   lblCoordenadas_->setText("Centro: " + TextoCoordenadasMapa(lat, -lonOeste) +
                            ". Clic en el mapa o busque un lugar; Cerrar al terminar.");
   lblHover_->setObjectName("lblHover");
@@ -180,6 +195,12 @@ void TFormMapa::Buscar(const QString& texto) {
 }
 
 std::optional<PuntoMapa> ElegirPuntoEnMapa(QWidget* padre, double lat, double lonOeste) {
+  // The caller's window says why and goes on, without opening a map that
+  // could not start.
+  if (const auto motivo = platform::MotivoSinNavegador()) {
+    platform::ui::DialogosActuales().Aviso(padre, kTitulo, QString::fromStdString(*motivo));
+    return std::nullopt;
+  }
   platform::http::ClienteHttpQt cliente(OpcionesNominatim());
   TFormMapa mapa(padre, cliente, ServiciosNominatim{}, lat, lonOeste);
   mapa.exec();

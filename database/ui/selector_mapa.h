@@ -46,6 +46,8 @@ class TFormMapa : public QDialog {
   std::function<void(const PuntoMapa&)> OnMapPick;
   const std::optional<PuntoMapa>& UltimoPunto() const { return ultimo_; }
 
+  // Null where the embedded browser cannot start (platform/navegador_integrado.h):
+  // the window then holds only the reason, in its label, and "Cerrar".
   QWebEngineView* Vista() const { return vista_; }
   QWebChannel* Canal() const { return canal_; }
   QLabel* Etiqueta() const { return lblCoordenadas_; }
@@ -76,7 +78,8 @@ class TFormMapa : public QDialog {
 QString TextoCoordenadasMapa(double lat, double lonEste);
 
 // The service the dialogs use: the picker shown modally; the last point
-// chosen, or nullopt when none was.
+// chosen, or nullopt when none was. Where the embedded browser cannot start
+// a warning over `padre` says why and no map opens.
 std::optional<PuntoMapa> ElegirPuntoEnMapa(QWidget* padre, double lat, double lonOeste);
 
 }  // namespace caelumetra::database::ui

@@ -54,8 +54,8 @@ OffsetHistorico OffsetDeZonaEnFecha(const std::string& zona, const base::FechaHo
     o.mensaje = "Zona en " + std::string(fecha) + ": " + Lectura(primero);
   }
   if (primero.tiempoMedioLocal) {
-    o.mensaje += "\r\nAntes de la hora estandar: tiempo medio local de " + zona +
-                 "; las cartas anteriores a 1900 usan el del propio lugar (longitud / 15).";
+    o.mensaje += "\r\nAntes de la hora estándar: tiempo medio local de " + zona +
+                 "; cada carta de esos años usa el del propio lugar (longitud / 15).";
   }
   o.mensaje += "\r\nFuente: " + o.fuente;
   return o;

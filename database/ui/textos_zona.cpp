@@ -5,8 +5,9 @@
 namespace caelumetra::database::ui {
 
 QString TextoUtc(double horas) {
-  const PartesOffset p = SplitOffset(horas);
-  return QString::asprintf("UTC%s%d:%.2d", horas < 0 ? "-" : "+", std::abs(p.horas), p.minutos);
+  const auto p = SplitOffset(horas);
+  if (!p) return "UTC?";
+  return QString::asprintf("UTC%s%d:%.2d", horas < 0 ? "-" : "+", std::abs(p->horas), p->minutos);
 }
 
 QString TextoZonaValidada(const ZonaEnLinea& r, const base::FechaHora& f, bool conHora) {

@@ -84,7 +84,9 @@ void TFormRectificacion::Calcular() {
   const double interruptor = natal_.InterruptorDeltaT != 0 ? natal_.InterruptorDeltaT : 1.0;
   const ProporcionesDeSucesos p = ProporcionesEnSucesos(elegidos, lugares_, interruptor);
   if (p.valores.size() < 2) {
-    d.Aviso(this, kTitulo, "No se pudieron calcular al menos 2 de los sucesos elegidos (revise su lugar guardado).");
+    std::string motivo = "No se pudieron calcular al menos 2 de los sucesos elegidos (revise su lugar guardado).";
+    for (const std::string& a : p.avisos) motivo += "\n" + a;
+    d.Aviso(this, kTitulo, Q(motivo));
     return;
   }
   ultimo_ = CalcularRectificacionTopo(ProporcionesDeCarta(natal_), p.valores, ARMCProvisoriaTopo(natal_));

@@ -184,9 +184,17 @@ TEST_F(CargarCarta, MensajesDeError) {
 }
 
 TEST_F(CargarCarta, LugarEnElPoloSeRechaza) {
-  // A place at a pole has no eastern horizon: no Ascendant, no houses.
-  TAgeLocation polo{0, "Polo Norte", "Argentina", 90, 0, 0};
-  ASSERT_TRUE(AddPlace(archivo, polo));
+  // A place at a pole has no eastern horizon: no Ascendant, no houses. It
+  // is refused when entered, and a file written elsewhere that has one
+  // cannot cast a chart there.
+  TAgeLocation polo{0, "Polo Norte", "Argentina", 90, 0, 0, ""};
+  EXPECT_FALSE(AddPlace(archivo, polo));
+  LecturaDatos lectura = LeerArchivoDatos(archivo);
+  ASSERT_TRUE(lectura.ok);
+  lectura.lineas.insert(lectura.lineas.begin() + 2,
+                        pruebas::Linea({"L", "9", "Polo Norte", "1", "0", "0", "90", "0", ""}, true));
+  ASSERT_TRUE(SaveDataFile(archivo, lectura.lineas));
+  polo.LocID = 9;
   const std::int32_t id = Crear({1990, 1, 1, 0, 0, 0, 0}, kModoHoraUniversal, polo.LocID);
   chart::TCartaData carta;
   std::string mensaje;

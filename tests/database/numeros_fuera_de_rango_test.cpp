@@ -68,7 +68,6 @@ TEST(NumerosFueraDeRango, CadaCartaDanadaSeRechazaNombrandoSuLinea) {
       {2, "línea 7", "-2147483648"},
       {3, "Línea 3 del archivo de datos (lugar 2)", "zona horaria"},
       {4, "Línea 4 del archivo de datos (lugar 3)", "zona horaria"},
-      {5, "línea 10", "la hora 2147483647 está fuera de 0 a 12"},
       {6, "Línea 5 del archivo de datos (lugar 4)", "latitud"},
   };
   for (const Caso& c : casos) {
@@ -82,6 +81,15 @@ TEST(NumerosFueraDeRango, CadaCartaDanadaSeRechazaNombrandoSuLinea) {
     EXPECT_FALSE(CargarCartaDeArchivo(c.id, ruta, carta, mensaje));
     EXPECT_EQ(mensaje, r.mensaje);
   }
+  // A damaged event does not make its chart unreadable: it is reported,
+  // naming the line, and kept for the user to delete.
+  TPersona conSucesoDanado;
+  const LecturaPersona leida = LeerPersona(LeerArchivoDatos(ruta).lineas, 5, lugares, conSucesoDanado);
+  ASSERT_TRUE(leida.ok) << leida.mensaje;
+  ASSERT_EQ(leida.avisos.size(), 1u);
+  EXPECT_NE(leida.avisos[0].find("línea 10"), std::string::npos) << leida.avisos[0];
+  EXPECT_NE(leida.avisos[0].find("la hora 2147483647 está fuera de 0 a 12"), std::string::npos) << leida.avisos[0];
+  EXPECT_EQ(conSucesoDanado.Sucesos.size(), 1u);
   // The sound chart reads, and every chart is still listed.
   TPersona sana;
   ASSERT_TRUE(ReadChart(ruta, 1, lugares, sana).ok);

@@ -105,6 +105,14 @@ TEST(FechaEntrada, ExistenciaTextoYEra) {
   EXPECT_FALSE(FechaExiste({2001, 2, 29}));
   EXPECT_TRUE(FechaExiste({2000, 2, 29}));
   EXPECT_TRUE(FechaExiste({-383, 2, 29}));  // checked against 2000
+  // The days the calendar reform skipped.
+  EXPECT_TRUE(FechaExiste({1582, 10, 4}));
+  EXPECT_FALSE(FechaExiste({1582, 10, 5}));
+  EXPECT_FALSE(FechaExiste({1582, 10, 14}));
+  EXPECT_TRUE(FechaExiste({1582, 10, 15}));
+  EXPECT_NE(RechazoDeDiaInexistente({2001, 2, 30}).find("febrero de 2001 tiene 28 días"), std::string::npos);
+  EXPECT_NE(RechazoDeDiaInexistente({1582, 10, 10}).find("pasó del jueves 4"), std::string::npos);
+  EXPECT_NE(RechazoDeDiaInexistente({1500, 2, 29}).find("calendario juliano"), std::string::npos);
   EXPECT_EQ(AnioAstronomico(384, true), -383);
   EXPECT_EQ(AnioDeCaja(-383), 384);
   const auto f = LeerTextoFecha(" 5.3.2001 ");
@@ -144,7 +152,12 @@ TEST(EntradaCarta, TextosYConversiones) {
   EXPECT_EQ(TextoLongitud(0.0), "Lon: 00° 00' 00.000\" E");
   EXPECT_EQ(TextoLatitud(-34.5), "Lat: 34° 30' 00.000\" S");
   EXPECT_EQ(TextoMomentoDialogo({2001, 3, 5}, 14, 30, 15), "lunes, 05-Mar-2001, 02:30:15 pm");
-  EXPECT_EQ(TextoMomentoDialogo({-383, 6, 1}, 0, 0, 0).substr(0, 28), "jueves, 01-Jun-384 AC, 12:00");
+  // The weekday of the date in the calendar in force, as the wheel's header
+  // gives it: 1 June 384 BC (Julian) was a Saturday, 14 October 1066 (the
+  // battle of Hastings) a Saturday. Checked with the Julian-day formula of
+  // the Julian calendar, (JDN mod 7).
+  EXPECT_EQ(TextoMomentoDialogo({-383, 6, 1}, 0, 0, 0).substr(0, 29), "sábado, 01-Jun-384 AC, 12:00");
+  EXPECT_EQ(TextoMomentoDialogo({1066, 10, 14}, 9, 0, 0), "sábado, 14-Oct-1066, 09:00:00 am");
   // 23:00 local at -3 h is 02:00 of the next day, across the year.
   const MomentoDialogo u = DesplazarMomento({{2003, 12, 31}, 23, 0, 0}, -3.0, -1);
   EXPECT_EQ(u.fecha.anio, 2004);

@@ -116,6 +116,61 @@ TEST(ZonaHistorica, VersionDeLaBase) {
   EXPECT_TRUE(v[4] >= 'a' && v[4] <= 'z') << v;
 }
 
+// Ireland's rules since 1971 call IST (+1) standard and take an hour off
+// in winter; users know the winter as GMT and the summer as summer time,
+// and so does the program (summer is the higher offset of the year).
+// Britain kept its summer time through the winter of 1940-41: +1 in
+// January 1941 is summer time too.
+TEST(ZonaHistorica, VeranoEsElDesfaseMayorDelAnio) {
+  struct Caso {
+    const char* que;
+    const char* zona;
+    base::FechaHora local;
+    double offsetHoras;
+    bool verano;
+  };
+  const Caso casos[] = {
+      {"Dublin en enero", "Europe/Dublin", Local(2024, 1, 15, 12, 0), 0, false},
+      {"Dublin en julio", "Europe/Dublin", Local(2024, 7, 15, 12, 0), 1, true},
+      {"Londres en enero de 1941", "Europe/London", Local(1941, 1, 15, 12, 0), 1, true},
+      {"Madrid en enero", "Europe/Madrid", Local(2024, 1, 15, 12, 0), 1, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const OffsetHistorico r = OffsetEnZona(c.zona, c.local);
+    ASSERT_TRUE(r.ok) << r.mensaje;
+    EXPECT_EQ(r.tramos[0].offsetHoras, c.offsetHoras);
+    EXPECT_EQ(r.tramos[0].verano, c.verano);
+  }
+  const OffsetHistorico enero = OffsetEnZona("Europe/Dublin", Local(2024, 1, 15, 12, 0));
+  EXPECT_EQ(FuenteDeOffset(enero, enero.tramos[0]), "tzdb " + VersionTzdb() + " Europe/Dublin, hora estándar");
+}
+
+// The offset a place with a zone stores for the readers that know none:
+// the lower offset of the year.
+TEST(ZonaHistorica, HusoEstandarDelAnio) {
+  EXPECT_EQ(HusoEstandar("Europe/Dublin", 2024), 0.0);
+  EXPECT_EQ(HusoEstandar("Europe/Madrid", 2024), 1.0);
+  EXPECT_EQ(HusoEstandar("Australia/Sydney", 2024), 10.0);
+  EXPECT_EQ(HusoEstandar("America/Argentina/Buenos_Aires", 2024), -3.0);
+  EXPECT_FALSE(HusoEstandar("Europe/Atlantida", 2024));
+}
+
+// Dates before the reform are in the Julian calendar: 4 October 1582
+// (Julian) was the day before 15 October (Gregorian), i.e. proleptic
+// Gregorian 14 October.
+TEST(ZonaHistorica, FechaJulianaAGregoriana) {
+  const base::FechaHora g = GregorianaProleptica(Local(1582, 10, 4, 12, 0));
+  EXPECT_EQ(g.anio, 1582);
+  EXPECT_EQ(g.mes, 10);
+  EXPECT_EQ(g.dia, 14);
+  EXPECT_EQ(g.hora, 12);
+  const base::FechaHora f = GregorianaProleptica(Local(1500, 2, 29, 0, 0));  // only the Julian calendar has it
+  EXPECT_EQ(f.mes, 3);
+  EXPECT_EQ(f.dia, 10);
+  EXPECT_EQ(GregorianaProleptica(Local(1990, 5, 5, 0, 0)).dia, 5);
+}
+
 TEST(ZonaHistorica, FuenteNombraVersionZonaYHorario) {
   const OffsetHistorico r = OffsetEnZona("America/Argentina/Buenos_Aires", Local(1974, 3, 1, 22, 0));
   ASSERT_TRUE(r.ok);

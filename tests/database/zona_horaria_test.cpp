@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "database/grados_dms.h"
 #include "database/nacimiento_persona.h"
 #include "database/nombre_lugar.h"
@@ -10,6 +12,8 @@
 namespace caelumetra::database {
 namespace {
 
+// A place without zone (the places of other programs' files, and the
+// program's own until they get one) keeps the rule it always had.
 TEST(ResolveChartOffset, ReglasDeHlTuLmtYAnios) {
   struct Caso {
     const char* que;
@@ -20,6 +24,15 @@ TEST(ResolveChartOffset, ReglasDeHlTuLmtYAnios) {
     double tzLugar;
     double esperado;
     bool lmt;
+  };
+  const auto resolver = [](std::int32_t anio, std::int32_t modo, double offsetCarta, double lon, double tz) {
+    DatosDesfase d;
+    d.local = {anio, 6, 1, 12, 0, 0, 0};
+    d.modoHora = modo;
+    d.offsetCarta = offsetCarta;
+    d.lonLugar = lon;
+    d.tzLugar = tz;
+    return ResolveChartOffset(d);
   };
   // -lon/15 is the local mean time of a west-positive longitude.
   const Caso casos[] = {
@@ -32,11 +45,13 @@ TEST(ResolveChartOffset, ReglasDeHlTuLmtYAnios) {
       {"lugar con zona manda sobre la carta", 1950, kModoHoraLocal, 2, 3.7, -3.5, -3.5, false},
   };
   for (const auto& c : casos) {
-    const auto r = ResolveChartOffset(c.anio, c.modo, c.offsetCarta, c.lon, c.tzLugar);
+    const auto r = resolver(c.anio, c.modo, c.offsetCarta, c.lon, c.tzLugar);
     EXPECT_NEAR(r.horas - c.esperado, 0.0, 1e-12) << c.que;
     EXPECT_EQ(r.tiempoMedioLocal, c.lmt) << c.que;
+    EXPECT_TRUE(r.ok) << c.que;
+    EXPECT_FALSE(r.fuente.empty()) << c.que;
   }
-  EXPECT_NEAR(ResolveChartOffset(1850, kModoHoraLocal, 0, 58.38, -3).horas - -3.892, 0.0, 1e-12);
+  EXPECT_NEAR(resolver(1850, kModoHoraLocal, 0, 58.38, -3).horas - -3.892, 0.0, 1e-12);
   EXPECT_EQ(OffsetDeCarta(-3, 30), -3.5);
   EXPECT_EQ(OffsetDeCarta(5, 45), 5.75);
 }
@@ -67,10 +82,20 @@ TEST(SplitOffset, MinutosRedondeadosYAcarreo) {
       {5.75, 5, 45, "5:45"},   {0, 0, 0, "0:00"},         {-0.9999, -1, 0, "-1:00"}, {12.0, 12, 0, "12:00"},
   };
   for (const auto& c : casos) {
-    const PartesOffset p = SplitOffset(c.offset);
-    EXPECT_EQ(p.horas, c.horas) << c.offset;
-    EXPECT_EQ(p.minutos, c.minutos) << c.offset;
+    const auto p = SplitOffset(c.offset);
+    ASSERT_TRUE(p) << c.offset;
+    EXPECT_EQ(p->horas, c.horas) << c.offset;
+    EXPECT_EQ(p->minutos, c.minutos) << c.offset;
     EXPECT_EQ(FormatOffset(c.offset), c.texto);
+  }
+}
+
+// A value that is no offset has no hours and minutes: it was a NaN zone
+// that became -2147483648 hours in a chart's event.
+TEST(SplitOffset, RechazaLoQueNoEsUnDesfase) {
+  for (double malo : {std::nan(""), double(INFINITY), -double(INFINITY), 1e10, -25.0}) {
+    EXPECT_FALSE(SplitOffset(malo)) << malo;
+    EXPECT_EQ(FormatOffset(malo), "?");
   }
 }
 

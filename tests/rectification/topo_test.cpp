@@ -76,24 +76,51 @@ TEST(RectificacionTopo, TextoDelResultado) {
             "(>2 grados) -- verifique los datos de entrada ***");
 }
 
+// The stored time is the local time of the event's place, turned into
+// universal time by the data file's offset rule: the zone's history where
+// the place has a zone (summer time included), its fixed offset otherwise,
+// local mean time before 1900; a local time that happened twice is left out
+// with its reason.
 TEST(SucesosTopo, LaHoraGuardadaEsLocalDelLugar) {
-  database::TAgeLocation nuevaYork{5, "New York", "USA", 40.71, 74.0, -5, ""};
-  database::TAgeLocation madrid{6, "Madrid", "España", 40.42, 3.7, 1, ""};
-  database::TPersonaEvent e;
-  e.FechaHora = Fecha("2001-06-01T19:30:00");
-  auto ut = UniversalDeSuceso(e, nuevaYork);
-  ASSERT_TRUE(ut.has_value());
-  // Local 19:30 at −5 is 00:30 the next day.
-  EXPECT_NEAR(*ut, Fecha("2001-06-02T00:30:00"), 1e-9);
-  ut = UniversalDeSuceso(e, madrid);
-  EXPECT_NEAR(*ut, Fecha("2001-06-01T18:30:00"), 1e-9);
-  // Before 1900 the rule takes the local mean time of the place: 74° west
-  // is 4 h 56 min behind.
-  e.FechaHora = Fecha("1850-03-01T12:00:00");
-  ut = UniversalDeSuceso(e, nuevaYork);
-  ASSERT_TRUE(ut.has_value());
-  EXPECT_NEAR(static_cast<double>(base::DiaLineal(*ut) - base::DiaLineal(Fecha("1850-03-01T12:00:00"))) * 24, 74.0 / 15,
-              1e-9);
+  database::TAgeLocationList lugares;
+  lugares.Add({5, "New York", "USA", 40.71, 74.0, -5, "America/New_York"});
+  lugares.Add({6, "Madrid", "España", 40.42, 3.7, 1, ""});
+  struct Caso {
+    const char* local;
+    std::int32_t lugar;
+    const char* ut;  // nullptr: left out
+  };
+  const Caso kCasos[] = {
+      {"2001-06-01T19:30:00", 5, "2001-06-01T23:30:00"},  // summer time, −4
+      {"2001-01-15T19:30:00", 5, "2001-01-16T00:30:00"},  // winter, −5
+      {"2001-06-01T19:30:00", 6, "2001-06-01T18:30:00"},  // fixed +1
+      {"2001-10-28T01:30:00", 5, nullptr},                // happened twice in New York
+  };
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.local);
+    database::TPersonaEvent e;
+    e.Suceso = "Viaje";
+    e.Tipo = 1;
+    e.Marca = 1;
+    e.LocID = c.lugar;
+    e.FechaHora = Fecha(c.local);
+    const ProporcionesDeSucesos p = ProporcionesEnSucesos({e}, lugares, 1.0);
+    if (c.ut == nullptr) {
+      EXPECT_TRUE(p.valores.empty());
+      ASSERT_EQ(p.avisos.size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(p.valores.size(), 1u);
+    database::TAgeLocation l;
+    ASSERT_TRUE(lugares.FindPlaceById(c.lugar, l));
+    chart::TCartaData t;
+    ASSERT_TRUE(chart::CalcularCarta(chart::CartaDeTiempoUniversal(Fecha(c.ut), l.Lat, l.Lon), t).ok);
+    // The Moon moves about 0.5° of proportion an hour: an hour's error shows.
+    for (int i = 1; i <= 12; ++i) {
+      EXPECT_NEAR(static_cast<double>(p.valores[0][static_cast<std::size_t>(i - 1)]),
+                  static_cast<double>(t.Planetas[static_cast<std::size_t>(i)].ProporcionMeridiana), 1e-9);
+    }
+  }
 }
 
 // MD / SA × 90 from the body's place on the sky: hour angle from the ARMC,

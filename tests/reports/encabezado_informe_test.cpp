@@ -13,8 +13,11 @@ namespace {
 
 TEST(EncabezadoInforme, NatalYTransito) {
   // Ulm, 14 March 1879 at 11:30 local mean time (zone +0:39:56).
-  const auto e = chart::CartaDeInstante({1879, 3, 14, 11, 30, 0}, 0.66584, 48.4011, -9.9876);
+  // The offset rule marks the chart as in local mean time (the loader of
+  // the data file does so for a place without zone before 1900).
+  auto e = chart::CartaDeInstante({1879, 3, 14, 11, 30, 0}, 0.66584, 48.4011, -9.9876);
   ASSERT_TRUE(e.ok);
+  e.carta.HoraMediaLocal = 1;
   chart::TCartaData c;
   ASSERT_TRUE(chart::CalcularCarta(e.carta, c).ok);
   DatosPersonaInforme d{"Einstein, Albert", " Albert Einstein ", false, &c, "Ulm", "Alemania", {},

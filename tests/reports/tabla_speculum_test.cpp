@@ -79,15 +79,16 @@ TEST(TablaSpeculum, BloquesDeFechaYTiempo) {
   EXPECT_EQ(m.bloques[1].rfind("Dia Juliano: 2432870.38", 0), 0u) << m.bloques[1];
   EXPECT_EQ(m.bloques[3].rfind("Ecuacion de tiempo: + ", 0), 0u) << m.bloques[3];
 
-  // Before year 1 the date counts the years before Christ; local mean
-  // time applies to the years 1 to 1899 only.
+  // Before year 1 the date counts the years before Christ.
   const chart::TCartaData antigua = pruebas::CartaCalculada(-43, 3, 15, 12, 0, 41.9, -12.5);
   ASSERT_TRUE(chart::CartaCalculada(antigua));
   const TablaSpeculum a = ContenidoSpeculum(antigua);
   EXPECT_EQ(a.bloques[0].substr(0, a.bloques[0].find("\r\n")), "Fecha TU: 15 mar 44 AC") << a.bloques[0];
 
   // Before 1800 the universal time shown is the ephemeris time less Delta T.
-  const chart::TCartaData kepler = pruebas::CartaCalculada(1571, 12, 27, 14, 0, 48.75, -8.87);
+  // A chart the offset rule put in local mean time says so.
+  chart::TCartaData kepler = pruebas::CartaCalculada(1571, 12, 27, 14, 0, 48.75, -8.87);
+  kepler.HoraMediaLocal = 1;
   const TablaSpeculum k = ContenidoSpeculum(kepler);
   EXPECT_NE(k.bloques[0].find("Hora LMT: 14:00:00.000"), std::string::npos) << k.bloques[0];
   const base::FechaHora et = base::DecodificarFechaHora(kepler.TiempoEfemerides);

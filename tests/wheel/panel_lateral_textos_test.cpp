@@ -94,11 +94,12 @@ TEST(TextosPanel, EdadSoloConFechasValidas) {
   EXPECT_EQ(edad.substr(0, edad.find(' ')), "2126");  // astronomical years -100 to 2026
 }
 
-TEST(TextosPanel, HoraMediaLocalPorBanderaOAnio) {
+// The flag alone says it: a place with a zone was on the zone's time long
+// before 1900 (London on GMT from 1847), and a typed offset is no local
+// mean time whatever the year.
+TEST(TextosPanel, HoraMediaLocalPorBandera) {
   chart::TCartaData c;
-  c.FechaCivil = Fecha(1899, 12, 31);
-  EXPECT_TRUE(HoraMediaLocalDeCarta(c));
-  c.FechaCivil = Fecha(1900, 1, 1);
+  c.FechaCivil = Fecha(1880, 6, 1);
   EXPECT_FALSE(HoraMediaLocalDeCarta(c));
   c.HoraMediaLocal = 1;
   EXPECT_TRUE(HoraMediaLocalDeCarta(c));

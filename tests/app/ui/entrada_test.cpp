@@ -44,6 +44,7 @@
 #include "database/ui/grupo_fecha.h"
 #include "database/ui/panel_sucesos.h"
 #include "database/ui/seleccion_lista.h"
+#include "tests/app/ui/ventanas_prueba.h"
 #include "tests/comun/carpeta_temporal.h"
 #include "tests/comun/ui/grabador_dialogos.h"
 #include "platform/archivo_ini.h"
@@ -54,17 +55,11 @@ namespace caelumetra::app::ui {
 namespace {
 
 using database::ui::TFormDatosCarta;
+using pruebas::AlAbrirse;
+using pruebas::Capturar;
 using pruebas::CarpetaTemporal;
 using pruebas::GrabadorDialogos;
 
-// Runs `accion` on the modal dialog once it shows.
-void AlAbrirse(std::function<void(QWidget*)> accion) {
-  QTimer::singleShot(0, [accion] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    accion(modal);
-  });
-}
 
 template <typename T>
 T* Hijo(QWidget* w, const char* nombre) {
@@ -73,12 +68,6 @@ T* Hijo(QWidget* w, const char* nombre) {
   return h;
 }
 
-void Capturar(QWidget* w, const char* nombre) {
-  std::filesystem::create_directories(CAELUMETRA_CAPTURAS);
-  QApplication::sendPostedEvents();
-  if (w->layout() != nullptr) w->layout()->activate();
-  EXPECT_TRUE(w->grab().save(QString(CAELUMETRA_CAPTURAS "/") + nombre));
-}
 
 // The chart of a birth at Madrid (place 1 of the sample), computed without
 // the dialog.
@@ -642,12 +631,21 @@ TEST_F(Entrada, ValidarTZDelDialogoDeCarta) {
     EXPECT_EQ(f.hora, 0);
     return database::ui::ZonaEnLinea{true, false, 2.0, "Prueba", ""};
   };
+  // "Validar TZ" reads the offline history (Madrid has no zone in the
+  // sample: the zone of the atlas city nearest to it); "GeoNames" asks the
+  // online service as a second opinion.
   TFormDatosCarta d(nullptr, muestra, &servicios);
   d.ShowChart({});
   d.Pais()->setCurrentIndex(d.Pais()->findText("España"));
   d.LugarNacimiento()->setCurrentIndex(d.LugarNacimiento()->findText("Madrid"));
+  d.Veinticuatro()->setChecked(true);
   d.Fecha().Fijar({1975, 7, 20});
+  d.Hora()->setValue(12);
   d.BotonValidarTZ()->click();
+  EXPECT_TRUE(dialogos.UltimoTexto().startsWith("TZ para esta fecha: UTC+2:00  (tzdb ")) << dialogos.UltimoTexto().toStdString();
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("Europe/Madrid, horario de verano"));
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("El lugar no tiene zona horaria"));
+  d.BotonGeoNames()->click();
   EXPECT_TRUE(dialogos.UltimoTexto().startsWith("TZ para esta fecha: UTC+2:00  (Prueba)"));
   d.BotonGuardar()->click();
   EXPECT_EQ(d.Resultado().TZGra, 2);
@@ -657,7 +655,7 @@ TEST_F(Entrada, ValidarTZDelDialogoDeCarta) {
   tu.Pais()->setCurrentIndex(tu.Pais()->findText("España"));
   tu.LugarNacimiento()->setCurrentIndex(tu.LugarNacimiento()->findText("Madrid"));
   tu.Fecha().Fijar({1975, 7, 20});
-  tu.BotonValidarTZ()->click();
+  tu.BotonGeoNames()->click();
   tu.TU()->setChecked(true);
   tu.BotonGuardar()->click();
   EXPECT_EQ(tu.Resultado().TZGra, 0);
