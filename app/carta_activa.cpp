@@ -144,6 +144,37 @@ ResultadoCartaActiva CartaActiva::FijarMomentoTransito(const MomentoTransito& mo
   return {true, {}};
 }
 
+ResultadoCartaActiva CartaActiva::FijarCartaTransito(const MomentoTransito& momento, const chart::TCartaData& carta) {
+  if (!chart::CartaCalculada(carta)) return {false, "No hay carta que mostrar para ese momento."};
+  CartaActiva anterior = *this;
+  momento_ = momento;
+  momentoCalculado_ = momento;
+  transitoCalculado_ = true;
+  calculo_.Transito = carta;
+  calculo_.MomentoTransito = momento.tiempoUniversal;
+  calculo_.LatitudTransito = momento.latitud;
+  calculo_.LongitudTransito = momento.longitud;
+  try {
+    if (chart::CartaCalculada(calculo_.Natal)) timing::CalcularDirecciones(calculo_, true);
+  } catch (const std::exception& e) {
+    *this = std::move(anterior);
+    return {false, std::string("Error en el calculo: ") + e.what()};
+  }
+  return {true, {}};
+}
+
+ResultadoCartaActiva CartaActiva::RecalcularTransito() {
+  CartaActiva anterior = *this;
+  transitoCalculado_ = false;
+  try {
+    CalcularTransito();
+  } catch (const std::exception& e) {
+    *this = std::move(anterior);
+    return {false, std::string("Error en el calculo: ") + e.what()};
+  }
+  return {true, {}};
+}
+
 ResultadoCartaActiva CartaActiva::FijarOpcionesDirecciones(const timing::OpcionesDirecciones& opciones) {
   CartaActiva anterior = *this;
   calculo_.Opciones = opciones;

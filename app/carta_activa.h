@@ -72,6 +72,14 @@ class CartaActiva {
   // A new transit moment and place; the transit chart and the directions
   // follow it.
   ResultadoCartaActiva FijarMomentoTransito(const MomentoTransito& momento);
+  // A chart already cast for the moment (a return, a lunation: its houses
+  // may follow the search's own rules) becomes the transit chart; the
+  // directions follow it, and a later FijarMomentoTransito of the same
+  // moment and place keeps it. On a failure the previous state stays.
+  ResultadoCartaActiva FijarCartaTransito(const MomentoTransito& momento, const chart::TCartaData& carta);
+  // The transit chart cast again, the ordinary way, for the present moment
+  // and place (a return of another chart must not stay as this one's).
+  ResultadoCartaActiva RecalcularTransito();
   // The user's present place (nullopt: none set); the start moment moves
   // there while it is still the transit moment.
   ResultadoCartaActiva FijarLugarActual(const std::optional<database::TAgeLocation>& lugar);

@@ -141,6 +141,10 @@ ResultadoSesion TSesion::FijarMomentoTransito(const MomentoTransito& momento) {
   return activa_.FijarMomentoTransito(momento);
 }
 
+ResultadoSesion TSesion::FijarCartaTransito(const MomentoTransito& momento, const chart::TCartaData& carta) {
+  return activa_.FijarCartaTransito(momento, carta);
+}
+
 const chart::TCartaData* TSesion::CartaDeMarco(const timing::DatosMarcoRueda& marco) const {
   if (const auto comparada = sinergia_.CartaDeMarco(marco)) return *comparada;
   return timing::CartaDeMarco(activa_.Calculo(), marco, activa_.Calculada());

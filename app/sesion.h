@@ -77,6 +77,10 @@ class TSesion {
   ResultadoSesion CargarCarta(std::int32_t id);
   ResultadoSesion CalcularCarta();
   ResultadoSesion FijarMomentoTransito(const MomentoTransito& momento);
+  // A return or lunation chart as the transit chart of its moment
+  // (CartaActiva::FijarCartaTransito).
+  ResultadoSesion FijarCartaTransito(const MomentoTransito& momento, const chart::TCartaData& carta);
+  ResultadoSesion RecalcularTransito() { return activa_.RecalcularTransito(); }
 
   // The comparison of the active chart with a second natal chart. Its
   // charts are those of the wheel frames while it is on; it ends when

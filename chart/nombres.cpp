@@ -12,6 +12,9 @@ constexpr std::array<const char*, 13> kAbreviaturas = {"",    "Sol", "Lun", "Mer
                                                        "Sat", "Ura", "Nep", "Plu", "Nod", "Rue"};
 constexpr std::array<const char*, 12> kSignos = {"ARI", "TAU", "GEM", "CAN", "LEO", "VIR",
                                                  "LIB", "SCO", "SAG", "CAP", "ACU", "PIS"};
+constexpr std::array<const char*, 12> kNombresSignos = {"Aries", "Tauro",    "Géminis",   "Cáncer",
+                                                        "Leo",   "Virgo",    "Libra",     "Escorpio",
+                                                        "Sagitario", "Capricornio", "Acuario", "Piscis"};
 
 }  // namespace
 
@@ -20,5 +23,7 @@ std::string NombreCuerpo(int cuerpo) { return (cuerpo >= 1 && cuerpo <= 12) ? kN
 std::string AbreviaturaCuerpo(int cuerpo) { return (cuerpo >= 1 && cuerpo <= 12) ? kAbreviaturas[cuerpo] : ""; }
 
 std::string CodigoSigno(int signo) { return (signo >= 0 && signo <= 11) ? kSignos[signo] : ""; }
+
+std::string NombreSigno(int signo) { return (signo >= 0 && signo <= 11) ? kNombresSignos[signo] : ""; }
 
 }  // namespace caelumetra::chart

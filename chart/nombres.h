@@ -11,5 +11,8 @@ std::string NombreCuerpo(int cuerpo);
 std::string AbreviaturaCuerpo(int cuerpo);
 // Three-letter code of sign 0..11 ("ARI" .. "PIS"); empty outside.
 std::string CodigoSigno(int signo);
+// Full name of sign 0..11 with its accents ("Aries", "Tauro", "Géminis" ..
+// "Piscis"); empty outside.
+std::string NombreSigno(int signo);
 
 }  // namespace caelumetra::chart

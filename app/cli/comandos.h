@@ -31,6 +31,9 @@ Comando RegistrarPrompt(CLI::App& app);
 Comando RegistrarZona(CLI::App& app);
 Comando RegistrarAtlas(CLI::App& app);
 Comando RegistrarRectificar(CLI::App& app);
+Comando RegistrarRetorno(CLI::App& app);
+Comando RegistrarLunacion(CLI::App& app);
+Comando RegistrarLugaresFavorables(CLI::App& app);
 // Only in a build with the Qt interface (CAELUMETRA_CLI_RUEDA).
 Comando RegistrarRueda(CLI::App& app);
 // Network subcommands (built with Qt Network, CAELUMETRA_CLI_RED).

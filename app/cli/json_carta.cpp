@@ -1,6 +1,8 @@
 #include "app/cli/json_carta.h"
 
 #include "base/angulos.h"
+#include "base/instante_iso.h"
+#include "chart/carta_de_instante.h"
 #include "chart/nombres.h"
 
 namespace caelumetra::cli {
@@ -64,6 +66,35 @@ Json JsonVectores(const chart::TVectores& vectores) {
     a.push_back(j);
   }
   return a;
+}
+
+Json JsonCarta(const chart::TCartaData& c) {
+  Json r;
+  r["ut"] = base::TextoIso(chart::InstanteUniversalDeCarta(c));
+  r["delta_t"] = c.DeltaT;
+  r["jd"] = c.DiaJulianoEfemerides;
+  r["oblicuidad"] = c.Oblicuidad;
+  r["tiempo_sideral"] = c.TiempoSideral;
+  r["armc"] = c.ARMC;
+  r["ascendente"] = c.Ascendente;
+  r["medio_cielo"] = c.MedioCielo;
+  r["zona"] = c.Zona;
+  r["lmt"] = static_cast<int>(c.HoraMediaLocal);
+  r["ecuacion_tiempo"] = c.EcuacionTiempo * 0.4;
+  r["motor"] = c.Motor;
+  r["archivo_efemerides"] = c.ArchivoEfemerides;
+  Json cuerpos = Json::array();
+  for (int i = 1; i <= chart::kNumPuntos; ++i) {
+    Json cuerpo = JsonCuerpoDeCarta(i, c.Planetas[i]);
+    // A body outside its tables (Pluto beyond 5400) has no place: its
+    // numbers are 0 and must not be read as 0 Aries.
+    cuerpo["con_posicion"] = chart::TienePosicion(c, i);
+    cuerpos.push_back(cuerpo);
+  }
+  r["cuerpos"] = cuerpos;
+  r["casas_eclipticas"] = JsonCuspides(c.CasasEclipticas);
+  r["casas_ascensionales"] = JsonCuspides(c.CasasAscensionales);
+  return r;
 }
 
 }  // namespace caelumetra::cli

@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
       RegistrarZona(app),
       RegistrarAtlas(app),
       RegistrarRectificar(app),
+      RegistrarRetorno(app),
+      RegistrarLunacion(app),
+      RegistrarLugaresFavorables(app),
 #ifdef CAELUMETRA_CLI_RUEDA
       RegistrarRueda(app),
 #endif

@@ -23,6 +23,7 @@
 #include "app/ui/controlador_informes.h"
 #include "app/ui/glue_asistente.h"
 #include "app/ui/glue_rectificacion.h"
+#include "app/ui/glue_retornos.h"
 #include "app/ui/glue_sinergia.h"
 #include "database/ui/servicios_lugar_programa.h"
 #include "app/ui/iconos_barra.h"
@@ -38,6 +39,7 @@
 #include "database/respaldo.h"
 #include "database/ui/dialogo_lugar_actual.h"
 #include "database/ui/panel_sucesos.h"
+#include "engine/cuerpos.h"
 #include "platform/carpeta_programa.h"
 #include "platform/configuracion.h"
 #include "platform/ui/dialogos.h"
@@ -93,6 +95,7 @@ TFormMain::TFormMain(const std::filesystem::path& archivoDatos, QWidget* padre)
   asistente_ = new TAsistenteZKMainGlue(this, sesion_, platform::CarpetaPrograma());
   rectificacionTopo_ = new TRectificacionMainGlue(this, sesion_);
   rectificacionDP_ = new TRectificacionDPMainGlue(this, sesion_);
+  retornos_ = new TRetornosMainGlue(*this);
 
   platform::ui::CrearMenus(menuBar(), TablaMenus());
   addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(CrearBarraBotones()));
@@ -146,13 +149,17 @@ std::vector<EntradaMenu> TFormMain::TablaMenus() {
       {kHerramientas, "Ir a Mapa", [this] { entrada_->IrAMapa(); }},
       {kHerramientas, "Agenda Astrologica", {}},
       {kHerramientas, "", {}},
-      {kHerramientas, "Revolucion Solar Geometrica", {}},
+      {kHerramientas, "Revolucion Solar Geometrica", [this] { retornos_->AbrirRevolucionSolar(); }},
   });
-  for (const char* c : {"Retorno de Mercurio Geometrico", "Retorno de Venus Geometrico", "Retorno de Marte Geometrico",
-                        "Retorno de Jupiter Geometrico", "Retorno de Saturno Geometrico", "Retorno Lunar Geometrico",
-                        "Retorno del Nodo Geometrico", "Lunaciones (Luna Nueva/Llena)"}) {
-    t.push_back({kHerramientas, c, {}});
+  const std::pair<const char*, int> kRetornos[] = {
+      {"Retorno de Mercurio Geometrico", engine::kMercurio}, {"Retorno de Venus Geometrico", engine::kVenus},
+      {"Retorno de Marte Geometrico", engine::kMarte},       {"Retorno de Jupiter Geometrico", engine::kJupiter},
+      {"Retorno de Saturno Geometrico", engine::kSaturno},   {"Retorno Lunar Geometrico", engine::kLuna},
+      {"Retorno del Nodo Geometrico", engine::kNodo}};
+  for (const auto& [caption, cuerpo] : kRetornos) {
+    t.push_back({kHerramientas, caption, [this, cuerpo] { retornos_->AbrirRetorno(cuerpo); }});
   }
+  t.push_back({kHerramientas, "Lunaciones (Luna Nueva/Llena)", [this] { retornos_->AbrirLunaciones(); }});
   // The method's tools: hidden until their windows exist.
   t.push_back({kHerramientas, "", {}});
   t.push_back({kHerramientas, "Asistente Astrológico (Sistema ZK)", [this] { asistente_->MostrarAsistente(); }});
@@ -160,9 +167,9 @@ std::vector<EntradaMenu> TFormMain::TablaMenus() {
   // objects open them.
   t.push_back({kHerramientas, "Rectificacion Topocentrica", [this] { rectificacionTopo_->Abrir(); }, {}, false,
                "Calculos Polich/Page"});
-  for (const char* c : {"Prediccion - Transitos Ascensionales", "Radix Transcurrido - Revolucion Solar"}) {
-    t.push_back({kHerramientas, c, {}, {}, false, "Calculos Polich/Page"});
-  }
+  t.push_back({kHerramientas, "Prediccion - Transitos Ascensionales", {}, {}, false, "Calculos Polich/Page"});
+  t.push_back({kHerramientas, "Radix Transcurrido - Revolucion Solar", [this] { retornos_->AbrirRadixTranscurridoRS(); },
+               {}, false, "Calculos Polich/Page"});
   t.push_back({kHerramientas, "Rectificacion asistida (DP)...", [this] { rectificacionDP_->Abrir(); }, {}, false});
   t.push_back({kHerramientas, "Generar prompt de interpretacion (IA)...", [this] { asistente_->GenerarPrompt(); }});
   using Pagina = reports::ui::CuadernoInformes::Pagina;
@@ -247,9 +254,8 @@ QWidget* TFormMain::CrearBarraBotones() {
   for (const auto& [boton, pagina] : kInformes) {
     connect(botones_[boton], &QToolButton::clicked, this, [this, pagina] { informes_->Mostrar(pagina); });
   }
-  for (const char* pendiente : {"sbsAgenda", "sbsRevSolar"}) {
-    botones_[pendiente]->setEnabled(false);
-  }
+  connect(botones_["sbsRevSolar"], &QToolButton::clicked, this, [this] { retornos_->AbrirRevolucionSolar(); });
+  botones_["sbsAgenda"]->setEnabled(false);
   // Ctrl+P is the print button's.
   auto* imprimir = new QAction("Imprimir", this);
   imprimir->setShortcut(QKeySequence::Print);
@@ -494,6 +500,9 @@ void TFormMain::BuscarCarta() {
 bool TFormMain::LoadActiveChart(int id) {
   const ResultadoSesion r = sesion_.CargarCarta(id);
   Avisar(r);
+  // A return or lunation of another chart goes: the ordinary transits of
+  // its moment instead.
+  if (r.ok && retornos_->Terminar(id)) Avisar(sesion_.RecalcularTransito());
   // A damaged event does not keep the chart from loading: the user is told
   // which, to delete or correct it.
   if (r.ok && !sesion_.Activa().Avisos().empty()) {
@@ -514,7 +523,17 @@ bool TFormMain::ComputeActiveChart() {
 }
 
 void TFormMain::SetTransitMoment(double tiempoUniversal, double latitud, double longitud, const std::string& lugar) {
+  // A return or lunation shown stays (recast at a new place) while the
+  // moment is its own.
+  if (retornos_->CambioDePanel(tiempoUniversal, latitud, longitud)) return;
   Avisar(sesion_.FijarMomentoTransito({tiempoUniversal, latitud, longitud, lugar}));
+  RefreshViews();
+}
+
+void TFormMain::ShowTransitChart(const MomentoTransito& momento, const chart::TCartaData& carta) {
+  // In synergy the transit frames show B: the comparison gives way.
+  if (sesion_.Sinergia().Activa()) sesion_.TerminarSinergia();
+  Avisar(sesion_.FijarCartaTransito(momento, carta));
   RefreshViews();
 }
 
@@ -545,11 +564,16 @@ void TFormMain::RefreshViews() {
   if (natal && sesion_.Activa().Cargada()) tituloInterno += " | " + QTexto(sesion_.NombreActivo());
   tablaInterna_->Mostrar(tituloInterno, cartaInterna != nullptr ? *cartaInterna : vacia, interna.ascensional);
   QString tituloExterno = externa.leyenda;
+  // A return or lunation in the transit frames is named.
+  if (externa.carta == &timing::TCalculoCarta::Transito && !retornos_->Titulo().isEmpty()) {
+    tituloExterno += " | " + retornos_->Titulo();
+  }
   if (const ControladorSinergia& s = sesion_.Sinergia(); s.ConB() && sesion_.CartaDeMarco(externa) == &s.B()->calculo.Natal) {
     tituloExterno += " | Sinergia B: " + QTexto(s.B()->nombre);
   }
   tablaExterna_->Mostrar(tituloExterno, cartaExterna != nullptr ? *cartaExterna : vacia, externa.ascensional);
   tablaExterna_->setVisible(rueda_doble_);
+  rueda_->FijarTituloTransito(retornos_->Titulo().toStdString());
   rueda_->Mostrar(sesion_, ruedaInterna_->currentIndex(), ruedaExterna_->currentIndex(), rueda_doble_, filtro_->Filtro());
   ActualizarCuentaVectores();
   RefrescarListados();

@@ -37,6 +37,7 @@ class ControladorInformes;
 class TAsistenteZKMainGlue;
 class TRectificacionDPMainGlue;
 class TRectificacionMainGlue;
+class TRetornosMainGlue;
 class TSinergiaGlue;
 class TCartasCrud;
 class TWheelViewGlue;
@@ -67,6 +68,9 @@ class TFormMain : public QMainWindow {
   // A new transit moment (universal time) and place (west positive), with
   // the place's names for the wheel's header ("" for a typed point).
   void SetTransitMoment(double tiempoUniversal, double latitud, double longitud, const std::string& lugar = {});
+  // A return or lunation chart as the transit chart of its moment (the
+  // returns glue names it above the outer positions while it is shown).
+  void ShowTransitChart(const MomentoTransito& momento, const chart::TCartaData& carta);
 
   // The caption as it should read now.
   QString Leyenda() const;
@@ -89,6 +93,7 @@ class TFormMain : public QMainWindow {
   TRectificacionDPMainGlue* RectificacionDP() const { return rectificacionDP_; }
   TRectificacionMainGlue* RectificacionTopo() const { return rectificacionTopo_; }
   TSinergiaGlue* Sinergia() const { return sinergia_; }
+  TRetornosMainGlue* Retornos() const { return retornos_; }
   reports::ui::CuadernoInformes* Informes() const;
   const chart::RecTolerancias& Tolerancias() const { return sesion_.Tolerancias(); }
 
@@ -160,6 +165,7 @@ class TFormMain : public QMainWindow {
   TRectificacionDPMainGlue* rectificacionDP_ = nullptr;
   TRectificacionMainGlue* rectificacionTopo_ = nullptr;
   TSinergiaGlue* sinergia_ = nullptr;
+  TRetornosMainGlue* retornos_ = nullptr;
 };
 
 }  // namespace caelumetra::app::ui

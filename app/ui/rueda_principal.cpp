@@ -101,6 +101,9 @@ void TWheelViewGlue::MostrarPanel(const TSesion& sesion, int interna, int extern
   if (doble) derecha = wheel::ContenidoDerecho(contexto(me));
   if (derecha && b != nullptr && sesion.CartaDeMarco(timing::MarcoDeIndice(std::max(0, externa))) == &b->calculo.Natal) {
     derecha->encabezado.titulo = "Sinergia";
+  } else if (derecha && !tituloTransito_.empty() &&
+             (me == timing::MarcoRueda::TransitoEcliptico || me == timing::MarcoRueda::TransitoAscensional)) {
+    derecha->encabezado.titulo = tituloTransito_;
   }
   encabezadoInterior_ = izquierda.encabezado;
   encabezadoExterior_.reset();

@@ -34,6 +34,10 @@ class TWheelViewGlue : public QObject {
   wheel::ui::TVistaRueda* Vista() const { return vista_; }
   const wheel::TRuedaConfig& Config() const { return config_; }
 
+  // The name of a return or lunation in the transit frames ("" when none):
+  // the outer side panel's title from the next Mostrar.
+  void FijarTituloTransito(std::string titulo) { tituloTransito_ = std::move(titulo); }
+
   // The frames at those list indices of the session's calculation set.
   void Mostrar(const TSesion& sesion, int interna, int externa, bool doble, const chart::FiltroVector& filtro);
 
@@ -63,6 +67,7 @@ class TWheelViewGlue : public QObject {
   const std::pair<std::string, std::string>& LugarNatal(const TSesion& sesion);
 
   wheel::TRuedaConfig config_;
+  std::string tituloTransito_;
   std::filesystem::path archivoLugar_;
   std::int32_t idLugar_ = -1;
   std::pair<std::string, std::string> lugar_;

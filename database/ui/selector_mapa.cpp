@@ -49,6 +49,10 @@ std::optional<double> Coordenada(const QJsonValue& v, double limite) {
   return std::isfinite(x) && std::fabs(x) <= limite ? std::optional<double>(x) : std::nullopt;
 }
 
+QString TextoCentro(double lat, double lonEste) {
+  return "Centro: " + TextoCoordenadasMapa(lat, lonEste) + ". Clic en el mapa o busque un lugar; Cerrar al terminar.";
+}
+
 }  // namespace
 
 QString TextoCoordenadasMapa(double lat, double lonEste) {
@@ -97,8 +101,7 @@ TFormMapa::TFormMapa(QWidget* padre, platform::http::ClienteHttp& cliente, Servi
   pagina_->setWebChannel(canal_);
   vista_ = new QWebEngineView(this);
   vista_->setPage(pagina_);
-  lblCoordenadas_->setText("Centro: " + TextoCoordenadasMapa(lat, -lonOeste) +
-                           ". Clic en el mapa o busque un lugar; Cerrar al terminar.");
+  lblCoordenadas_->setText(TextoCentro(lat, -lonOeste));
   lblHover_->setObjectName("lblHover");
   auto* cerrar = new QPushButton("Cerrar", this);
   connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
@@ -115,6 +118,19 @@ TFormMapa::~TFormMapa() {
   // The page must go before its profile.
   delete vista_;
   delete pagina_;
+}
+
+void TFormMapa::MoverA(double lat, double lonOeste) {
+  if (vista_ == nullptr) return;  // no browser: the label keeps the reason
+  vista0_ = VistaMapa{lat, -lonOeste, vista0_.zoom, false, 0, 0, 0, 0, vista0_.rejillaLatitud, vista0_.meridiano};
+  lblCoordenadas_->setText(TextoCentro(lat, -lonOeste));
+  Cargar();
+}
+
+void TFormMapa::FijarVista(bool rejillaLatitud, bool meridiano, int zoom) {
+  vista0_.rejillaLatitud = rejillaLatitud;
+  vista0_.meridiano = meridiano;
+  vista0_.zoom = zoom;
 }
 
 void TFormMapa::Cargar() {

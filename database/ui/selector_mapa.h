@@ -44,6 +44,14 @@ class TFormMapa : public QDialog {
 
   // Called with each chosen point as soon as it is chosen.
   std::function<void(const PuntoMapa&)> OnMapPick;
+  // Moves an open picker: the centre and marker to the point (longitude
+  // WEST positive), "Centro: ..." in the label, the page reloaded. Nothing
+  // where the browser cannot start.
+  void MoverA(double lat, double lonOeste);
+  // The latitude grid (every 5°) and the meridian line through the marker,
+  // both off until a caller turns them on, and the zoom of a centred view
+  // (12 until set); shown from the next page load.
+  void FijarVista(bool rejillaLatitud, bool meridiano, int zoom);
   const std::optional<PuntoMapa>& UltimoPunto() const { return ultimo_; }
 
   // Null where the embedded browser cannot start (platform/navegador_integrado.h):

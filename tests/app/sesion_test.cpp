@@ -139,5 +139,29 @@ TEST_F(Sesion, EliminarLaCartaActivaLaDescarta) {
   EXPECT_FALSE(sesion.CalcularCarta().ok);
 }
 
+TEST_F(Sesion, UnaCartaDeRetornoQuedaComoTransitoDeSuMomento) {
+  const auto archivo = carpeta.Escribir("datos.clm", kAna);
+  ASSERT_TRUE(sesion.AbrirArchivoDatos(archivo).ok);
+  ASSERT_TRUE(sesion.CargarCarta(1).ok);
+  // A chart cast for the moment with houses of its own rule: an ARMC 10°
+  // off the sidereal time's.
+  const MomentoTransito momento{45100.25, -33.45, 70.66};
+  ASSERT_TRUE(sesion.FijarMomentoTransito(momento).ok);
+  chart::TCartaData retorno = sesion.Activa().Transito();
+  retorno.ARMC += 10;
+  ASSERT_TRUE(sesion.FijarCartaTransito(momento, retorno).ok);
+  EXPECT_EQ(sesion.Activa().Transito().ARMC, retorno.ARMC);
+  EXPECT_EQ(sesion.Activa().Calculo().MomentoTransito, momento.tiempoUniversal);
+  // The directions follow it: the transposed radix turns by its ARMC.
+  EXPECT_TRUE(chart::CartaCalculada(sesion.Activa().Calculo().RadixTranscurrido));
+  // The same moment and place again keep it; recasting replaces it.
+  ASSERT_TRUE(sesion.FijarMomentoTransito(momento).ok);
+  EXPECT_EQ(sesion.Activa().Transito().ARMC, retorno.ARMC);
+  ASSERT_TRUE(sesion.RecalcularTransito().ok);
+  EXPECT_NEAR(sesion.Activa().Transito().ARMC, retorno.ARMC - 10, 1e-9);
+  // No chart, nothing to show.
+  EXPECT_FALSE(sesion.FijarCartaTransito(momento, chart::TCartaData{}).ok);
+}
+
 }  // namespace
 }  // namespace caelumetra::app
