@@ -1,7 +1,9 @@
 // The rectification's searches on a natal chart with ten dated events: the
 // candidates of every event grouped (method A), the sweep of the birth day
 // at one-minute steps (method B), and the significance test with 200
-// shuffled runs. The searches use the worker pool (one worker per core).
+// shuffled runs; the ascensional transits of one body over one point of a
+// solar return through a whole year at one place. The searches use the
+// worker pool (one worker per core).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,8 @@
 #include "rectification/analisis_dp.h"
 #include "rectification/barrido_metodo_b.h"
 #include "rectification/catalogo_dp.h"
+#include "rectification/objetivos_prediccion.h"
+#include "rectification/prediccion_ta.h"
 #include "rectification/sesion_dp.h"
 
 namespace {
@@ -92,5 +96,31 @@ void BM_RectificacionSignificancia200(benchmark::State& estado) {
   }
 }
 BENCHMARK(BM_RectificacionSignificancia200)->Unit(benchmark::kMillisecond);
+
+// The year of the 2027 solar return at Madrid: the Moon in transit over the
+// return's Sun (one pair, as the window searches a return's year), about
+// 8 800 hourly charts and 1 400 hits.
+void BM_PrediccionTA(benchmark::State& estado) {
+  const chart::TCartaData natal = Natal();
+  const ObjetivosRS rs = ObjetivosRevolucionSolar(natal, nullptr, 2027, 40.42, 3.70);
+  const VentanaPrediccion v = VentanaDeFechas(rs.desde, rs.hasta, false);
+  ParametrosPrediccionTA p;
+  p.objetivos = rs.objetivos;
+  p.filtroPlaneta = 2;
+  p.filtroObjetivo = 1;
+  p.latitud = 40.42;
+  p.longitudEste = -3.70;
+  p.desde = v.desde;
+  p.hasta = v.hasta;
+  base::GrupoHilos grupo;
+  std::size_t cruces = 0;
+  for (auto _ : estado) {
+    const ResultadoPrediccionTA r = BuscarCrucesTA(p, grupo);
+    cruces = r.cruces.size();
+    benchmark::DoNotOptimize(r.cruces.data());
+  }
+  estado.counters["cruces"] = static_cast<double>(cruces);
+}
+BENCHMARK(BM_PrediccionTA)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
       RegistrarZona(app),
       RegistrarAtlas(app),
       RegistrarRectificar(app),
+      RegistrarPrediccion(app),
       RegistrarRetorno(app),
       RegistrarLunacion(app),
       RegistrarLugaresFavorables(app),

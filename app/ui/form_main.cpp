@@ -95,6 +95,7 @@ TFormMain::TFormMain(const std::filesystem::path& archivoDatos, QWidget* padre)
   asistente_ = new TAsistenteZKMainGlue(this, sesion_, platform::CarpetaPrograma());
   rectificacionTopo_ = new TRectificacionMainGlue(this, sesion_);
   rectificacionDP_ = new TRectificacionDPMainGlue(this, sesion_);
+  prediccion_ = new TPrediccionMainGlue(this, sesion_);
   retornos_ = new TRetornosMainGlue(*this);
 
   platform::ui::CrearMenus(menuBar(), TablaMenus());
@@ -167,7 +168,8 @@ std::vector<EntradaMenu> TFormMain::TablaMenus() {
   // objects open them.
   t.push_back({kHerramientas, "Rectificacion Topocentrica", [this] { rectificacionTopo_->Abrir(); }, {}, false,
                "Calculos Polich/Page"});
-  t.push_back({kHerramientas, "Prediccion - Transitos Ascensionales", {}, {}, false, "Calculos Polich/Page"});
+  t.push_back({kHerramientas, "Prediccion - Transitos Ascensionales", [this] { prediccion_->Abrir(); }, {}, false,
+               "Calculos Polich/Page"});
   t.push_back({kHerramientas, "Radix Transcurrido - Revolucion Solar", [this] { retornos_->AbrirRadixTranscurridoRS(); },
                {}, false, "Calculos Polich/Page"});
   t.push_back({kHerramientas, "Rectificacion asistida (DP)...", [this] { rectificacionDP_->Abrir(); }, {}, false});

@@ -37,6 +37,7 @@ class ControladorInformes;
 class TAsistenteZKMainGlue;
 class TRectificacionDPMainGlue;
 class TRectificacionMainGlue;
+class TPrediccionMainGlue;
 class TRetornosMainGlue;
 class TSinergiaGlue;
 class TCartasCrud;
@@ -92,6 +93,7 @@ class TFormMain : public QMainWindow {
   TAsistenteZKMainGlue* Asistente() const { return asistente_; }
   TRectificacionDPMainGlue* RectificacionDP() const { return rectificacionDP_; }
   TRectificacionMainGlue* RectificacionTopo() const { return rectificacionTopo_; }
+  TPrediccionMainGlue* Prediccion() const { return prediccion_; }
   TSinergiaGlue* Sinergia() const { return sinergia_; }
   TRetornosMainGlue* Retornos() const { return retornos_; }
   reports::ui::CuadernoInformes* Informes() const;
@@ -164,6 +166,7 @@ class TFormMain : public QMainWindow {
   TAsistenteZKMainGlue* asistente_ = nullptr;
   TRectificacionDPMainGlue* rectificacionDP_ = nullptr;
   TRectificacionMainGlue* rectificacionTopo_ = nullptr;
+  TPrediccionMainGlue* prediccion_ = nullptr;
   TSinergiaGlue* sinergia_ = nullptr;
   TRetornosMainGlue* retornos_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/ui/glue_rectificacion.h"
 
+#include <QDate>
 #include <QWidget>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "database/lugares.h"
 #include "platform/ui/dialogos.h"
 #include "rectification/sesion_dp.h"
+#include "rectification/ui/form_prediccion_ta.h"
 #include "rectification/ui/form_rectificacion_dp.h"
 #include "rectification/ui/form_rectificacion_topo.h"
 
@@ -32,6 +34,27 @@ bool LeerPersona(const TSesion& sesion, database::TPersona& persona, database::T
       database::ReadChart(sesion.ArchivoDatos(), sesion.Activa().Carta().Id, lugares, persona);
   mensaje = r.mensaje;
   return r.ok;
+}
+
+// A dialog of the active chart that needs its data file: the chart chosen,
+// the file there, the chart as stored and the file's places read.
+bool CartaYArchivo(QWidget* ventana, const TSesion& sesion, const QString& titulo, const QString& sinCarta,
+                   database::TPersona& persona, database::TAgeLocationList& lugares) {
+  if (!sesion.Activa().Cargada()) {
+    Aviso(ventana, titulo, sinCarta);
+    return false;
+  }
+  std::error_code ec;
+  if (sesion.ArchivoDatos().empty() || !std::filesystem::is_regular_file(sesion.ArchivoDatos(), ec)) {
+    Aviso(ventana, titulo, "No hay archivo de datos cargado.");
+    return false;
+  }
+  std::string mensaje;
+  if (!LeerPersona(sesion, persona, lugares, mensaje)) {
+    Aviso(ventana, titulo, QString::fromStdString(mensaje));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -79,25 +102,27 @@ TRectificacionMainGlue::TRectificacionMainGlue(QWidget* ventana, const TSesion& 
     : QObject(ventana), ventana_(ventana), sesion_(sesion) {}
 
 void TRectificacionMainGlue::Abrir() {
-  const QString titulo = "Rectificacion Topocentrica";
-  const CartaActiva& activa = sesion_.Activa();
-  if (!activa.Cargada()) {
-    Aviso(ventana_, titulo, kSinCarta);
-    return;
-  }
-  std::error_code ec;
-  if (sesion_.ArchivoDatos().empty() || !std::filesystem::is_regular_file(sesion_.ArchivoDatos(), ec)) {
-    Aviso(ventana_, titulo, "No hay archivo de datos cargado.");
-    return;
-  }
   database::TPersona persona;
   database::TAgeLocationList lugares;
-  std::string mensaje;
-  if (!LeerPersona(sesion_, persona, lugares, mensaje)) {
-    Aviso(ventana_, titulo, QString::fromStdString(mensaje));
+  if (!CartaYArchivo(ventana_, sesion_, "Rectificacion Topocentrica", kSinCarta, persona, lugares)) return;
+  const CartaActiva& activa = sesion_.Activa();
+  rectification::ui::TFormRectificacion dialogo(activa.Natal(), persona, std::move(lugares), ventana_);
+  dialogo.exec();
+}
+
+TPrediccionMainGlue::TPrediccionMainGlue(QWidget* ventana, const TSesion& sesion)
+    : QObject(ventana), ventana_(ventana), sesion_(sesion) {}
+
+void TPrediccionMainGlue::Abrir() {
+  database::TPersona persona;
+  database::TAgeLocationList lugares;
+  if (!CartaYArchivo(ventana_, sesion_, "Prediccion - Transitos Ascensionales",
+                     "Seleccione una carta (doble clic en la lista) antes de buscar predicciones.", persona, lugares)) {
     return;
   }
-  rectification::ui::TFormRectificacion dialogo(activa.Natal(), persona, std::move(lugares), ventana_);
+  const QDate hoy = QDate::currentDate();
+  rectification::ui::TFormPrediccionTA dialogo(sesion_.Activa().Natal(), std::move(persona), std::move(lugares),
+                                               {hoy.year(), hoy.month(), hoy.day()}, ventana_);
   dialogo.exec();
 }
 

@@ -3,7 +3,8 @@
 // rectification by primary directions (TRectificacionDPMainGlue: its window
 // made with a new session of the active chart, then shown again while
 // open) and the ARMC rectification from events (TRectificacionMainGlue: a
-// modal dialog). Neither changes the active chart.
+// modal dialog), and the ascensional-transit prediction
+// (TPrediccionMainGlue: a modal dialog). None changes the active chart.
 
 #include <QObject>
 
@@ -42,6 +43,20 @@ class TRectificacionMainGlue : public QObject {
   TRectificacionMainGlue(QWidget* ventana, const TSesion& sesion);
 
   // "Rectificacion Topocentrica": the dialog for the active chart, modal.
+  void Abrir();
+
+ private:
+  QWidget* ventana_;
+  const TSesion& sesion_;
+};
+
+class TPrediccionMainGlue : public QObject {
+  Q_OBJECT
+ public:
+  TPrediccionMainGlue(QWidget* ventana, const TSesion& sesion);
+
+  // "Prediccion - Transitos Ascensionales": the dialog for the active chart
+  // and the places of the data file, modal, from today's date.
   void Abrir();
 
  private:

@@ -2,8 +2,9 @@
 // rectification on the known-answer case (candidates, consolidation,
 // automatic groups and their significance, the result, the versions of the
 // session and the sweep of the birth day with its Stop), the ARMC
-// rectification dialog, and both tools reached from the main window
-// without changing its chart. Screenshots go to build/capturas.
+// rectification dialog, the ascensional-transit prediction with natal and
+// solar-return targets, and the tools reached from the main window without
+// changing its chart. Screenshots go to build/capturas.
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QHeaderView>
+#include <QRadioButton>
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
@@ -28,6 +31,8 @@
 #include "app/ui/pagina_cartas.h"
 #include "base/fecha_hora.h"
 #include "rectification/sesion_dp.h"
+#include "rectification/ui/tarea_fondo.h"
+#include "rectification/ui/form_prediccion_ta.h"
 #include "rectification/ui/form_rectificacion_dp.h"
 #include "rectification/ui/form_rectificacion_topo.h"
 #include "tests/comun/carpeta_temporal.h"
@@ -327,6 +332,69 @@ TEST(VentanaTopo, DiferenciasYSugerencia) {
   Captura(&d, "rectificacion_topocentrica.png");
 }
 
+TEST(VentanaPrediccion, NatalYRevolucionSolar) {
+  GrabadorDialogos dialogos;
+  const chart::TCartaData& natal = CasoEinstein().verdadera;
+  database::TPersona persona;
+  persona.Nombre = "Albert";
+  persona.Apellidos = "Einstein";
+  persona.Fecha = 1;
+  database::TAgeLocationList lugares;
+  lugares.Add({3, "Madrid", "España", 40.42, 3.70, 1, "Europe/Madrid"});
+  lugares.Add({8, "Ulm", "Alemania", natal.Latitud, natal.Longitud, 1, "Europe/Berlin"});
+  TFormPrediccionTA d(natal, persona, lugares, {2027, 3, 1});
+  d.show();
+  // The place of the natal chart is chosen; with the natal chart the
+  // return's controls are off.
+  EXPECT_EQ(d.Ubicacion()->currentText(), "Ulm, Alemania");
+  EXPECT_FALSE(d.AnioRS()->isEnabled());
+  EXPECT_FALSE(d.Planeta()->isEnabled());
+  EXPECT_EQ(d.AnioRS()->value(), 2027);
+  // A month and a day is too long a window for the natal chart.
+  d.FijarHasta({2027, 4, 1});
+  Boton(&d, "Buscar")->click();
+  EXPECT_EQ(dialogos.UltimoTexto(), "La ventana no puede superar los 30 dias en modo Carta Natal.");
+  d.Ubicacion()->setCurrentIndex(0);
+  d.FijarHasta({2027, 3, 1});
+  Boton(&d, "Buscar")->click();
+  d.Tarea()->Esperar();
+  // One day at Madrid, every body against every natal point.
+  const int filas = d.Grilla()->rowCount();
+  EXPECT_GT(filas, 400);
+  EXPECT_EQ(d.Resultado()->text(), QString("%1 Transitos Ascensionales encontrados.").arg(filas));
+  EXPECT_TRUE(d.Grilla()->item(0, 2)->text().startsWith("01-Mar-2027 00:"));
+  Captura(&d, "prediccion_ta_natal.png");
+  // The time heading clicked again: the latest first.
+  d.Grilla()->horizontalHeader()->sectionClicked(2);
+  EXPECT_TRUE(d.Grilla()->item(0, 2)->text().startsWith("01-Mar-2027 23:"));
+  d.Grilla()->horizontalHeader()->sectionClicked(0);
+  EXPECT_EQ(d.Grilla()->item(0, 0)->text(), "Fortuna");
+
+  // The 2027 return at Madrid: its year is the window; the Moon over the
+  // return's Sun about four times a day.
+  d.RevolucionSolar()->setChecked(true);
+  EXPECT_TRUE(d.AnioRS()->isEnabled());
+  EXPECT_TRUE(d.Objetivo()->isEnabled());
+  d.Planeta()->setCurrentIndex(1);
+  d.Objetivo()->setCurrentIndex(0);
+  Boton(&d, "Buscar")->click();
+  d.Tarea()->Esperar();
+  EXPECT_GT(d.Cruces().size(), 1300u);
+  EXPECT_LT(d.Cruces().size(), 1500u);
+  for (const TPrediccionCruce& c : d.Cruces()) {
+    ASSERT_EQ(c.Planeta, 2);
+    ASSERT_EQ(c.Objetivo, 1);
+  }
+  EXPECT_EQ(d.Grilla()->item(0, 0)->text(), "Luna");
+  EXPECT_TRUE(d.Grilla()->item(0, 2)->text().contains("-Mar-2027 ")) << d.Grilla()->item(0, 2)->text().toStdString();
+  Captura(&d, "prediccion_ta_revolucion_solar.png");
+  // Without a place, no return.
+  d.CartaNatal()->setChecked(true);
+  d.Ubicacion()->setCurrentIndex(-1);
+  d.RevolucionSolar()->setChecked(true);
+  EXPECT_EQ(dialogos.UltimoTexto(), "Elija una ubicacion antes de elegir Revolucion Solar.");
+}
+
 TEST(VentanaPrincipal, HerramientasDeRectificacion) {
   GrabadorDialogos dialogos;
   CarpetaTemporal carpeta{true};
@@ -334,7 +402,8 @@ TEST(VentanaPrincipal, HerramientasDeRectificacion) {
   std::filesystem::copy_file(CAELUMETRA_MUESTRAS "/BaseDatosCaelumetra.clm", carpeta / "BaseDatosCaelumetra.clm");
   app::ui::TFormMain v;
   // Both entries exist and, as when the window starts, are hidden.
-  for (const char* c : {"Rectificacion asistida (DP)...", "Rectificacion Topocentrica"}) {
+  for (const char* c :
+       {"Rectificacion asistida (DP)...", "Rectificacion Topocentrica", "Prediccion - Transitos Ascensionales"}) {
     QAction* a = v.Accion(c);
     ASSERT_NE(a, nullptr) << c;
     EXPECT_FALSE(a->isVisible()) << c;
@@ -343,6 +412,8 @@ TEST(VentanaPrincipal, HerramientasDeRectificacion) {
   EXPECT_EQ(dialogos.UltimoTexto(), "Seleccione una carta (doble clic en la lista) antes de rectificar.");
   v.RectificacionTopo()->Abrir();
   EXPECT_EQ(dialogos.UltimoTexto(), "Seleccione una carta (doble clic en la lista) antes de rectificar.");
+  v.Prediccion()->Abrir();
+  EXPECT_EQ(dialogos.UltimoTexto(), "Seleccione una carta (doble clic en la lista) antes de buscar predicciones.");
   int id = -1;
   for (int i = 0; i < v.Cartas()->Lista()->count(); ++i) {
     if (v.Cartas()->Lista()->item(i)->text().contains("Einstein")) id = v.Cartas()->Lista()->item(i)->data(Qt::UserRole).toInt();
@@ -366,6 +437,17 @@ TEST(VentanaPrincipal, HerramientasDeRectificacion) {
     if (auto* d = qobject_cast<TFormRectificacion*>(QApplication::activeModalWidget())) d->reject();
   });
   v.RectificacionTopo()->Abrir();
+  EXPECT_EQ(v.Activa().Natal().TiempoUniversal, antes);
+  // The prediction dialog of the active chart, at its birth place.
+  QString lugar;
+  QTimer::singleShot(0, [&lugar] {
+    if (auto* d = qobject_cast<TFormPrediccionTA*>(QApplication::activeModalWidget())) {
+      lugar = d->Ubicacion()->currentText();
+      d->reject();
+    }
+  });
+  v.Prediccion()->Abrir();
+  EXPECT_TRUE(lugar.startsWith("Ulm")) << lugar.toStdString();
   EXPECT_EQ(v.Activa().Natal().TiempoUniversal, antes);
 }
 
