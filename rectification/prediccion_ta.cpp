@@ -17,8 +17,10 @@ namespace {
 constexpr Extended kHora = 1.0L / 24;
 constexpr Extended kSegundo = 1.0L / 86400;
 constexpr Extended kToleranciaRaiz = 0.005L * kSegundo;
-// Half the width of the narrow bracket around the secant estimate.
-constexpr Extended kSemiAnchoEstimado = 0.02L * kSegundo;
+// A secant step this close to the target phase (0.05") is the hit; after
+// this many steps the bracket is halved instead.
+constexpr Extended kPrecisionFase = 0.05L / 3600;
+constexpr int kPasosSecante = 4;
 
 // Instants are handled as linear days (base::DiaLineal), so that a window
 // before 1900, whose date-time values count their time of day the other
@@ -72,43 +74,34 @@ Hallazgo Refinar(const ParametrosPrediccionTA& p, const Muestreo& m, const Tramo
                  const base::TokenCancelacion* cancelar) {
   const std::size_t j = static_cast<std::size_t>(t.planeta - 1);
   const Extended objetivo = p.objetivos[static_cast<std::size_t>(t.objetivo - 1)];
-  const base::FuncionAngular g = [&](Extended lineal) {
-    return DiferenciaDeFase(
-        ProporcionesTransito(base::ValorDeDiaLineal(lineal), p.latitud, p.longitudEste, p.interruptorDeltaT),
-        t.planeta, t.fase);
+  auto proporciones = [&](Extended lineal) {
+    return ProporcionesTransito(base::ValorDeDiaLineal(lineal), p.latitud, p.longitudEste, p.interruptorDeltaT);
   };
+  auto acuerda = [&](const ProporcionesEnInstante& v) {
+    return v.ok && std::fabs(v.valores[j] - objetivo) < kAcuerdoProporcion;
+  };
+  // The phase runs almost evenly: a few secant steps inside the bracket
+  // (regula falsi) meet the root within milliseconds, one chart each.
   base::Muestra a{m.instantes[t.k], DiferenciaDeFase(m.valores[t.k], t.planeta, t.fase)};
   base::Muestra b{m.instantes[t.k + 1], DiferenciaDeFase(m.valores[t.k + 1], t.planeta, t.fase)};
-  // The phase runs almost evenly: the secant through the samples, then the
-  // secant through that estimate and the end it brackets with, leave the
-  // root within milliseconds; a narrow bracket around it is halved to the
-  // tolerance. Where that bracket misses, the whole one is halved.
-  auto secante = [](const base::Muestra& x, const base::Muestra& y) {
-    return x.t + (y.t - x.t) * x.valor / (x.valor - y.valor);
-  };
-  base::RaizRefinada raiz;
-  const Extended t0 = secante(a, b);
-  const base::Muestra e{t0, g(t0)};
-  if (!std::isnan(e.valor)) {
-    if (e.valor == 0) {
-      raiz = {true, false, t0};
-    } else {
-      (base::CruzaCero(a.valor, e.valor) ? b : a) = e;
-      const Extended t1 = secante(a, b);
-      const base::Muestra izquierda{t1 - kSemiAnchoEstimado, g(t1 - kSemiAnchoEstimado)};
-      const base::Muestra derecha{t1 + kSemiAnchoEstimado, g(t1 + kSemiAnchoEstimado)};
-      if (izquierda.t > a.t && derecha.t < b.t && base::CruzaCero(izquierda.valor, derecha.valor)) {
-        raiz = base::RefinarRaiz(g, izquierda, derecha, kToleranciaRaiz, cancelar);
-      } else {
-        raiz = base::RefinarRaiz(g, a, b, kToleranciaRaiz, cancelar);
-      }
+  for (int paso = 0; paso < kPasosSecante && !base::Cancelado(cancelar); ++paso) {
+    const Extended instante = a.t + (b.t - a.t) * a.valor / (a.valor - b.valor);
+    const ProporcionesEnInstante v = proporciones(instante);
+    const Extended d = DiferenciaDeFase(v, t.planeta, t.fase);
+    if (std::isnan(d)) return {};
+    if (std::fabs(d) < kPrecisionFase) {
+      if (!acuerda(v)) return {};
+      return {true, base::ValorDeDiaLineal(instante)};
     }
+    (base::CruzaCero(a.valor, d) ? b : a) = {instante, d};
   }
-  if (!raiz.hallada) return {};
-  const double instante = base::ValorDeDiaLineal(raiz.t);
-  const ProporcionesEnInstante v = ProporcionesTransito(instante, p.latitud, p.longitudEste, p.interruptorDeltaT);
-  if (!v.ok || std::fabs(v.valores[j] - objetivo) >= kAcuerdoProporcion) return {};
-  return {true, instante};
+  // Where the secant crawls, the bracket left is halved to the tolerance.
+  const base::FuncionAngular g = [&](Extended lineal) {
+    return DiferenciaDeFase(proporciones(lineal), t.planeta, t.fase);
+  };
+  const base::RaizRefinada raiz = base::RefinarRaiz(g, a, b, kToleranciaRaiz, cancelar);
+  if (!raiz.hallada || !acuerda(proporciones(raiz.t))) return {};
+  return {true, base::ValorDeDiaLineal(raiz.t)};
 }
 
 }  // namespace

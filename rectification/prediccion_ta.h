@@ -72,9 +72,10 @@ inline constexpr Extended kAcuerdoProporcion = 1.0L / 3600.0L;
 //            one at hasta). A target proportion p is reached at the four
 //            diurnal phases 90 ± p and 270 ± p; the folded difference of each
 //            body's phase and each of those is bracketed between consecutive
-//            samples (base::CruzaCero) and refined (a secant estimate, then
-//            base::RefinarRaiz to 0.005 s). A hit is kept when the body's
-//            proportion there is within kAcuerdoProporcion of the target.
+//            samples (base::CruzaCero) and refined (secant steps inside the
+//            bracket until the phase is within 0.05", else base::RefinarRaiz
+//            to 0.005 s). A hit is kept when the body's proportion there is
+//            within kAcuerdoProporcion of the target.
 // Notes:  1) Working on the phase finds the hits near a turning point (a
 //            target close to 0 or 90, a body near the meridian or the
 //            horizon), where the proportion goes past the target and back
