@@ -114,7 +114,7 @@ base::ResultadoRaices RaicesRetorno(const ParametrosRetorno& p, Extended objetiv
 }
 
 ResultadoRetorno CalcularRetorno(const ParametrosRetorno& p, const DatosRetorno& datos,
-                                 const database::TPersona* persona, const LugarRetorno& lugar,
+                                 const PersonaRetorno* persona, const LugarRetorno& lugar,
                                  const EleccionRetorno& eleccion, const OpcionesBusqueda& opciones) {
   const std::optional<Extended> nacimiento = InstanteNacimiento(datos, persona);
   if (!nacimiento) return Fallo(kSinNacimiento);

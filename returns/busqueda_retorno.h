@@ -65,7 +65,7 @@ struct ResultadoRetorno {
 //         lead, or 00:00 UT of the 1st of the month; the Moon keeps the
 //         roots r with month start <= r < next month's start.
 ResultadoRetorno CalcularRetorno(const ParametrosRetorno& p, const DatosRetorno& datos,
-                                 const database::TPersona* persona, const LugarRetorno& lugar,
+                                 const PersonaRetorno* persona, const LugarRetorno& lugar,
                                  const EleccionRetorno& eleccion, const OpcionesBusqueda& opciones = {});
 
 struct ResultadoRetornos {

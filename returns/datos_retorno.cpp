@@ -4,6 +4,8 @@
 
 #include "base/angulos.h"
 #include "base/fecha_hora.h"
+#include "database/nacimiento_persona.h"
+#include "database/zona_horaria.h"
 
 namespace caelumetra::returns {
 namespace {
@@ -15,6 +17,20 @@ constexpr Extended kMediaHora = 0.020833333333333333334L;
 Extended DiaJuliano(double fechaHora) { return base::DiaJulianoDeFechaHora(fechaHora); }
 
 bool Posterior1800(Extended jd) { return std::isfinite(jd) && jd > kPrimerNacimiento; }
+
+// The stored birth's offset, resolved as for the chart itself.
+database::OffsetResuelto OffsetDeNacimiento(const DatosRetorno& datos, const PersonaRetorno& p) {
+  if (p.lugar) return database::ResolveChartOffset(p.persona, *p.lugar);
+  database::DatosDesfase d;
+  d.local = database::NacimientoDePersona(p.persona);
+  d.modoHora = p.persona.ModoHora;
+  d.manual = p.persona.DesfaseManual;
+  d.offsetCarta = database::OffsetDeCarta(p.persona.TZGra, p.persona.TZMin);
+  d.latLugar = datos.Latitud;
+  d.lonLugar = datos.Longitud;
+  d.tzLugar = d.offsetCarta;
+  return database::ResolveChartOffset(d);
+}
 
 }  // namespace
 
@@ -50,7 +66,7 @@ DatosRetorno DatosRetornoDeCarta(const chart::TCartaData& natal) {
   return d;
 }
 
-std::optional<Extended> InstanteNacimiento(const DatosRetorno& datos, const database::TPersona* persona) {
+std::optional<Extended> InstanteNacimiento(const DatosRetorno& datos, const PersonaRetorno* persona) {
   std::optional<Extended> nacimiento;
   if (datos.NacimientoUTValido == 1) {
     const Extended ut = DiaJuliano(datos.NacimientoUT);
@@ -65,10 +81,10 @@ std::optional<Extended> InstanteNacimiento(const DatosRetorno& datos, const data
         if (std::fabs(ut - g) <= kOnceHoras || std::fabs(ut + 0.5L - g) < kMediaHora) nacimiento = g;
       }
     }
-  } else if (persona != nullptr && persona->HasBirthData() && persona->AnioAC == 0) {
-    const Extended minutos = std::abs(persona->TZMin) / 60.0L;
-    const Extended zona = persona->TZGra < 0 ? persona->TZGra - minutos : persona->TZGra + minutos;
-    nacimiento = DiaJuliano(persona->ChartDateTime()) - zona / 24.0L;
+  } else if (persona != nullptr && persona->persona.HasBirthData() && persona->persona.AnioAC == 0) {
+    const database::OffsetResuelto desfase = OffsetDeNacimiento(datos, *persona);
+    if (!desfase.ok) return std::nullopt;
+    nacimiento = DiaJuliano(persona->persona.ChartDateTime()) - desfase.horas / 24.0L;
   }
   if (!nacimiento || !Posterior1800(*nacimiento)) return std::nullopt;
   return nacimiento;

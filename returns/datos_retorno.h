@@ -24,6 +24,13 @@ struct DatosRetorno {
   Extended ObjetivoSol = 0;             // the natal Sun's apparent longitude, [0,360)
 };
 
+// The stored chart a record without a valid birth UT falls back on, with
+// its birth place when the file has it.
+struct PersonaRetorno {
+  database::TPersona persona;
+  std::optional<database::TAgeLocation> lugar;
+};
+
 // Julian day (UT) of 1800-01-01 00:00: no birth instant before it gives a
 // return.
 inline constexpr Extended kPrimerNacimiento = 2378496.5L;
@@ -40,18 +47,20 @@ DatosRetorno DatosRetornoDeCarta(const chart::TCartaData& natal);
 
 // InstanteNacimiento — the birth instant of the returns, Julian day (UT).
 // Given:     datos    the return input record
-//            persona  optional: the stored chart, for a record without a
-//                     valid birth UT
+//            persona  optional: the stored chart and its birth place, for a
+//                     record without a valid birth UT
 // Returned:  1) the record's birth UT; but when a civil birth moment c
 //               later than 1800-01-01 and an offset z (|z| >= 1e-9) are
 //               given, g = c − z/24 is taken instead when it lies within
 //               11 hours of the UT, or within 30 minutes of UT + 12 hours
 //               (a birth time entered on the wrong half of the clock);
 //            2) without a valid birth UT, the person's stored birth moment
-//               less its zone (hours, and minutes with the sign of the
-//               hours);
+//               less the offset every chart takes (ResolveChartOffset:
+//               the birth place's zone history at that local time; with no
+//               place, the record's natal place and the chart's own offset);
 //            nullopt when the instant found is not later than 1800-01-01,
-//            or there is none.
-std::optional<Extended> InstanteNacimiento(const DatosRetorno& datos, const database::TPersona* persona = nullptr);
+//            when the stored local time happened twice or never in its
+//            place's zone and no offset was typed, or there is none.
+std::optional<Extended> InstanteNacimiento(const DatosRetorno& datos, const PersonaRetorno* persona = nullptr);
 
 }  // namespace caelumetra::returns

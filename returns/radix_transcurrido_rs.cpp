@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "chart/nombres.h"
-#include "returns/datos_retorno.h"
 #include "timing/direccion_primaria.h"
 
 namespace caelumetra::returns {
@@ -81,7 +80,7 @@ ResultadoRadixRS CompararRadixTranscurridoRS(const chart::TCartaData& natal, int
     r.mensaje = "No se pudo cargar la fecha de nacimiento de la persona.";
     return r;
   }
-  r.revolucion = CalcularRevolucionSolar(DatosRetornoDeCarta(natal), nullptr, anio, natal, lugar);
+  r.revolucion = RevolucionSolarDeCarta(natal, anio, lugar);
   if (!r.revolucion.ok || r.revolucion.jdUT == 0 || !chart::CartaCalculada(r.revolucion.carta)) {
     r.mensaje = kSinRevolucion;
     return r;

@@ -87,7 +87,7 @@ Extended ARMCRevolucionSolar(Extended objetivo, Extended oblicuidad, Extended jd
   return base::NormalizaGrados((u + longitudEste / 15.0L) * 15.0L);
 }
 
-ResultadoRevolucionSolar CalcularRevolucionSolar(const DatosRetorno& datos, const database::TPersona* persona,
+ResultadoRevolucionSolar CalcularRevolucionSolar(const DatosRetorno& datos, const PersonaRetorno* persona,
                                                  int anio, const chart::TCartaData& natal, const LugarRetorno& lugar,
                                                  const OpcionesBusqueda& opciones) {
   if (anio <= 0) return Fallo("El año de la Revolución Solar debe ser mayor que cero.");
@@ -163,6 +163,11 @@ ResultadoRevolucionSolar CalcularRevolucionSolar(const DatosRetorno& datos, cons
                 ARMCRevolucionSolar(r.objetivo, r.oblicuidadNatal, t, r.carta.DeltaT, -lugar.longitudOeste), lugar);
   r.ok = true;
   return r;
+}
+
+ResultadoRevolucionSolar RevolucionSolarDeCarta(const chart::TCartaData& natal, int anio, const LugarRetorno& lugar,
+                                                const OpcionesBusqueda& opciones) {
+  return CalcularRevolucionSolar(DatosRetornoDeCarta(natal), nullptr, anio, natal, lugar, opciones);
 }
 
 ResultadoRevolucionSolar RelocalizarRevolucionSolar(const ResultadoRevolucionSolar& revolucion,

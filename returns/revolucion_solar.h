@@ -60,9 +60,17 @@ inline constexpr Extended kConvergenciaSolar = 7.716049382716e-8L;
 // Notes:  Every position comes from the chart engine (a JPL file when one
 //         serves, else the analytical theories), through the calling
 //         thread's session; it runs on that thread.
-ResultadoRevolucionSolar CalcularRevolucionSolar(const DatosRetorno& datos, const database::TPersona* persona,
+ResultadoRevolucionSolar CalcularRevolucionSolar(const DatosRetorno& datos, const PersonaRetorno* persona,
                                                  int anio, const chart::TCartaData& natal, const LugarRetorno& lugar,
                                                  const OpcionesBusqueda& opciones = {});
+
+// RevolucionSolarDeCarta — the solar return of `anio` of a computed natal
+// chart, cast at `lugar`: CalcularRevolucionSolar with the chart's own
+// return record (DatosRetornoDeCarta) and no stored fallback. The one call
+// for a caller that holds a natal chart and wants the return of a year at a
+// place; it runs on the calling thread, through its session.
+ResultadoRevolucionSolar RevolucionSolarDeCarta(const chart::TCartaData& natal, int anio, const LugarRetorno& lugar,
+                                                const OpcionesBusqueda& opciones = {});
 
 // ARMCRevolucionSolar — the ARMC of a solar return, degrees [0,360).
 // Given:     objetivo, oblicuidad  λ0 and ε (natal), degrees

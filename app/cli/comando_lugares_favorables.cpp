@@ -17,7 +17,6 @@
 #include "base/instante_iso.h"
 #include "chart/nombres.h"
 #include "chart/validar_lugar.h"
-#include "returns/datos_retorno.h"
 #include "returns/lugar_favorable.h"
 #include "returns/revolucion_solar.h"
 
@@ -74,8 +73,7 @@ Json Ejecutar(const OpcionesLugares& o) {
   if (const auto error = chart::ErrorDeLatitud(latitudReferencia)) {
     throw EntradaRechazada("Latitud de referencia: " + *error);
   }
-  const returns::ResultadoRevolucionSolar rs =
-      returns::CalcularRevolucionSolar(returns::DatosRetornoDeCarta(natal), nullptr, o.anio, natal, lugar);
+  const returns::ResultadoRevolucionSolar rs = returns::RevolucionSolarDeCarta(natal, o.anio, lugar);
   if (!rs.ok) throw EntradaRechazada(rs.mensaje);
   const returns::ResultadoLugaresFavorables lugares =
       returns::LugaresFavorables(objetivos, natal, rs, latitudReferencia);

@@ -84,15 +84,16 @@ std::optional<returns::ui::ContextoRetorno> TRetornosMainGlue::Contexto() {
   }
   c.natal = ventana_.Activa().Natal();
   c.datos = returns::DatosRetornoDeCarta(c.natal);
-  if (!returns::InstanteNacimiento(c.datos, &persona)) {
+  returns::PersonaRetorno guardada{persona, std::nullopt};
+  if (database::TAgeLocation lugar; lugares.FindPlaceById(persona.LocID, lugar)) guardada.lugar = lugar;
+  if (!returns::InstanteNacimiento(c.datos, &guardada)) {
     DialogosActuales().Aviso(&ventana_, kTitulo, "La persona no tiene fecha de nacimiento valida.");
     return std::nullopt;
   }
   c.nombre = persona.Nombre + (persona.Apellidos.empty() ? "" : " " + persona.Apellidos);
-  c.persona = std::move(persona);
+  c.persona = std::move(guardada);
   const database::ui::TSucesosPanel* panel = ventana_.Entrada()->Panel();
   c.lugar = returns::LugarRetorno{panel->PanelLatitude(), panel->PanelLongitude()};
-  c.zona = panel->Offset().Leer();
   return c;
 }
 
@@ -190,8 +191,7 @@ void TRetornosMainGlue::AbrirLunaciones() {
     });
   }
   const database::ui::TSucesosPanel* panel = ventana_.Entrada()->Panel();
-  lunaciones_->FijarLugar(returns::LugarRetorno{panel->PanelLatitude(), panel->PanelLongitude()},
-                          panel->Offset().Leer());
+  lunaciones_->FijarLugar(returns::LugarRetorno{panel->PanelLatitude(), panel->PanelLongitude()});
   lunaciones_->show();
   lunaciones_->raise();
   lunaciones_->activateWindow();
@@ -218,7 +218,17 @@ void TRetornosMainGlue::Mostrar(double tiempoUniversal, const returns::LugarReto
                                 const chart::TCartaData& carta, const QString& titulo,
                                 std::function<std::optional<chart::TCartaData>(const returns::LugarRetorno&)> recast) {
   database::ui::TSucesosPanel* panel = ventana_.Entrada()->Panel();
-  const double zona = panel->Offset().Leer();
+  // The panel's own offset rule at the found instant (its place's zone
+  // history): read at the panel's present moment, then again at the local
+  // moment that gives, so that the panel's universal time is the instant's
+  // also across a change of summer time.
+  double zona = panel->ResolvePanelOffset().horas;
+  for (int paso = 0; paso < 2; ++paso) {
+    panel->SetPanelMoment(base::DecodificarFechaHora(base::SumarHoras(zona, tiempoUniversal)));
+    const double leida = panel->ResolvePanelOffset().horas;
+    if (leida == zona) break;
+    zona = leida;
+  }
   const double local = base::SumarHoras(zona, tiempoUniversal);
   panel->SetPanelMoment(base::DecodificarFechaHora(local));
   // The side panel reads the civil moment in the panel's zone.
@@ -231,7 +241,10 @@ void TRetornosMainGlue::Mostrar(double tiempoUniversal, const returns::LugarReto
   lugar_ = lugar;
   recast_ = std::move(recast);
   ventana_.RuedaExterna()->setCurrentIndex(static_cast<int>(timing::MarcoRueda::TransitoEcliptico));
-  ventana_.ShowTransitChart({tiempoUniversal, lugar.latitud, lugar.longitudOeste}, conZona);
+  // The panel's place names the chart; a relocated one is a bare point.
+  const bool delPanel = lugar.latitud == panel->PanelLatitude() && lugar.longitudOeste == panel->PanelLongitude();
+  ventana_.ShowTransitChart({tiempoUniversal, lugar.latitud, lugar.longitudOeste, delPanel ? panel->NombreDelPunto() : ""},
+                            conZona);
   ventana_.RuedaDoble();
 }
 

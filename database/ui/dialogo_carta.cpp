@@ -61,11 +61,6 @@ QPushButton* Boton(QWidget* padre, const QString& texto, const char* nombre, con
   return b;
 }
 
-QString TextoFechaHora(const base::FechaHora& f) {
-  return QString::asprintf("%.2d/%.2d/%.4d  hora: %.2d:%.2d", f.dia, f.mes, static_cast<int>(f.anio), f.hora,
-                           f.minuto);
-}
-
 }  // namespace
 
 TFormDatosCarta::TFormDatosCarta(QWidget* padre, const std::filesystem::path& archivo, const ServiciosLugar* servicios)
@@ -529,12 +524,8 @@ void TFormDatosCarta::ValidarTZ() {
     d.Aviso(this, kTitulo, "No se pudo validar la TZ con la base de zonas horarias.\r\n" + Q(r.mensaje));
     return;
   }
-  QString texto = "TZ para esta fecha: " + TextoUtc(r.desfase) + "  (" + Q(r.fuente) + ")\r\nFecha consultada: " +
-                  TextoFechaHora(*local) + ")";
-  if (r.desfasesPosibles.size() == 2) {
-    texto += "\r\nEsa hora tiene dos lecturas: " + TextoUtc(r.desfasesPosibles[0]) + " o " +
-             TextoUtc(r.desfasesPosibles[1]) + "; elija la suya en \"Desfase horario\".";
-  }
+  QString texto = TextoZonaDeLaBase(r, *local);
+  if (r.desfasesPosibles.size() == 2) texto += "\r\nElija la suya en \"Desfase horario\".";
   if (!lugar->ZonaIana.empty()) {
     texto += "\r\n\r\nLa carta usa la historia de la zona horaria del lugar: no hace falta cambiar nada.";
   } else {

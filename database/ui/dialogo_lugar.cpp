@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "chart/validar_lugar.h"
+#include "database/offset_de_lugar.h"
 #include "database/paises.h"
 #include "database/zona_historica.h"
 #include "database/ui/cajas_angulo.h"
@@ -90,9 +91,12 @@ TFormLugarGeo::TFormLugarGeo(QWidget* padre, const std::filesystem::path& archiv
   btnMapa->setVisible(servicios_ != nullptr && static_cast<bool>(servicios_->ElegirEnMapa));
   btnValidarTZ_ = new QPushButton("Validar TZ", this);
   btnValidarTZ_->setObjectName("btnValidarTZ");
-  btnValidarTZ_->setToolTip(
-      "Validar TZ online (lat/lon + fecha/hora). Requiere Internet; historico con GeoNames.");
-  btnValidarTZ_->setVisible(servicios_ != nullptr && static_cast<bool>(servicios_->ValidarZonaEnLinea));
+  btnValidarTZ_->setToolTip("El desfase del lugar en la fecha de referencia según la base de zonas horarias "
+                             "(sin Internet): su zona IANA o la de la ciudad más cercana del atlas.");
+  btnGeoNames_ = new QPushButton("GeoNames", this);
+  btnGeoNames_->setObjectName("btnValidarTZEnLinea");
+  btnGeoNames_->setToolTip("Segunda opinión en línea (lat/lon + fecha/hora). Requiere Internet.");
+  btnGeoNames_->setVisible(servicios_ != nullptr && static_cast<bool>(servicios_->ValidarZonaEnLinea));
   auto* guardar = new QPushButton("Guardar", this);
   guardar->setObjectName("btnDeAcuerdo");
   guardar->setDefault(true);
@@ -124,6 +128,7 @@ TFormLugarGeo::TFormLugarGeo(QWidget* padre, const std::filesystem::path& archiv
   zonaCapas->addWidget(offset_->Minutos());
   fila3->addWidget(zona);
   fila3->addWidget(btnValidarTZ_);
+  fila3->addWidget(btnGeoNames_);
   fila3->addStretch(1);
   capas->addLayout(fila3);
   auto* fila4 = new QHBoxLayout;
@@ -136,6 +141,7 @@ TFormLugarGeo::TFormLugarGeo(QWidget* padre, const std::filesystem::path& archiv
   connect(guardar, &QPushButton::clicked, this, &TFormLugarGeo::Guardar);
   connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnValidarTZ_, &QPushButton::clicked, this, &TFormLugarGeo::ValidarTZ);
+  connect(btnGeoNames_, &QPushButton::clicked, this, &TFormLugarGeo::ValidarTZEnLinea);
   connect(btnMapa, &QPushButton::clicked, this, &TFormLugarGeo::IrAMapa);
   connect(btnAtlas, &QPushButton::clicked, this, &TFormLugarGeo::BuscarAtlas);
   connect(sbPaisAdd, &QPushButton::clicked, this, &TFormLugarGeo::AgregarPais);
@@ -222,14 +228,43 @@ void TFormLugarGeo::Guardar() {
   accept();
 }
 
+bool TFormLugarGeo::CoordenadasParaValidar() {
+  if (std::fabs(latitud_->Leer()) > 1e-6 || std::fabs(longitud_->Leer()) > 1e-6) return true;
+  platform::ui::DialogosActuales().Aviso(this, kTitulo, "Indique latitud y longitud antes de validar la zona horaria.");
+  latitud_->Grados()->setFocus();
+  return false;
+}
+
 void TFormLugarGeo::ValidarTZ() {
-  const double lat = latitud_->Leer();
-  const double lon = longitud_->Leer();
-  if (std::fabs(lat) <= 1e-6 && std::fabs(lon) <= 1e-6) {
-    platform::ui::DialogosActuales().Aviso(this, kTitulo, "Indique latitud y longitud antes de validar la zona horaria.");
-    latitud_->Grados()->setFocus();
+  if (!CoordenadasParaValidar()) return;
+  const std::string zona = edtZona_->text().trimmed().toStdString();
+  const base::FechaHora fecha = referencia_.value_or(Ahora());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  CargaAtlas atlas;
+  if (zona.empty()) atlas = AtlasDelPrograma();
+  const OffsetDeLugar r = OffsetEnLugar(zona, latitud_->Leer(), longitud_->Leer(), fecha, atlas.atlas.get());
+  QApplication::restoreOverrideCursor();
+  if (!r.ok) {
+    platform::ui::DialogosActuales().Aviso(
+        this, kTitulo, "No se pudo validar la TZ con la base de zonas horarias.\r\n" + Q(r.mensaje));
     return;
   }
+  // The stored offset is what readers without zones see: that of the
+  // reference date.
+  offset_->Fijar(r.desfase);
+  QString texto = TextoZonaDeLaBase(r, fecha);
+  if (zona.empty()) {
+    texto += "\r\n\r\nEl lugar no tiene zona horaria: escriba la sugerida en \"Zona IANA\" para que cada carta "
+             "use su historia (horario de verano, cambios de huso).";
+  }
+  if (btnGeoNames_->isVisible()) texto += "\r\nSegunda opinión en línea: botón \"GeoNames\".";
+  platform::ui::DialogosActuales().Informacion(this, kTitulo, texto);
+}
+
+void TFormLugarGeo::ValidarTZEnLinea() {
+  if (!CoordenadasParaValidar()) return;
+  const double lat = latitud_->Leer();
+  const double lon = longitud_->Leer();
   const base::FechaHora fecha = referencia_.value_or(Ahora());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const ZonaEnLinea r = servicios_->ValidarZonaEnLinea(lat, lon, fecha);

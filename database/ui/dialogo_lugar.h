@@ -1,9 +1,10 @@
 #pragma once
 // The place dialog: name, country, latitude, longitude, offset and IANA
 // zone of one place, with the atlas search, the map and the online offset
-// check when the program provides them. With a zone, each chart and event
-// at the place takes the zone's offset at its own date and time; the
-// offset typed here is then only what readers without zones see.
+// check when the program provides them; "Validar TZ" reads the tz database
+// offline. With a zone, each chart and event at the place takes the zone's
+// offset at its own date and time; the offset typed here is then only what
+// readers without zones see.
 
 #include <QDialog>
 #include <filesystem>
@@ -43,7 +44,10 @@ class TFormLugarGeo : public QDialog {
 
  private:
   void Guardar();
+  // False (with a message) while the point is still 0, 0.
+  bool CoordenadasParaValidar();
   void ValidarTZ();
+  void ValidarTZEnLinea();
   void IrAMapa();
   void BuscarAtlas();
   void AgregarPais();
@@ -60,6 +64,7 @@ class TFormLugarGeo : public QDialog {
   std::unique_ptr<CajasAngulo> longitud_;
   std::unique_ptr<CajasOffset> offset_;
   QPushButton* btnValidarTZ_;
+  QPushButton* btnGeoNames_;
 };
 
 // Runs the place dialog on `lugar`; true (and `lugar` changed) after

@@ -110,7 +110,10 @@ void TSucesosPanel::Construir() {
   cbPais_->setObjectName("cbPais");
   cbLugar_ = new QComboBox(this);
   cbLugar_->setObjectName("cbLugar");
-  auto* validar = btnAutoTZ_ = Boton(this, "Validar TZ", "btnAutoTZ");
+  auto* validar = btnAutoTZ_ = Boton(this, "Validar TZ", "btnAutoTZ",
+                                     "El desfase del punto según la base de zonas horarias (sin Internet).");
+  auto* enLinea = btnGeoNames_ = Boton(this, "GeoNames", "btnAutoTZEnLinea",
+                                       "Segunda opinión en línea del desfase. Requiere Internet.");
   auto* mapa = spBtnOpenMap_ = Boton(this, "Ir a Mapa", "spBtnOpenMap");
   FijarServicios(servicios_);
   auto* guardar = Boton(this, "Guardar...", "sbSucesosGuardarLugarEnAge",
@@ -142,7 +145,8 @@ void TSucesosPanel::Construir() {
   r2->addWidget(cbPais_, 0, 1, 1, 5);
   r2->addWidget(new QLabel("Lugar:", lugar), 1, 0);
   r2->addWidget(cbLugar_, 1, 1, 1, 5);
-  r2->addWidget(validar, 2, 0, 1, 2);
+  r2->addWidget(validar, 2, 0);
+  r2->addWidget(enLinea, 2, 1);
   r2->addWidget(mapa, 2, 2, 1, 2);
   r2->addWidget(guardar, 2, 4, 1, 2);
   r2->addWidget(new QLabel("Latitud:", lugar), 3, 0, 1, 6);
@@ -182,6 +186,7 @@ void TSucesosPanel::Construir() {
   });
   connect(ahora, &QPushButton::clicked, this, &TSucesosPanel::Ahora);
   connect(validar, &QPushButton::clicked, this, &TSucesosPanel::ValidarTZ);
+  connect(enLinea, &QPushButton::clicked, this, &TSucesosPanel::ValidarTZEnLinea);
   connect(mapa, &QPushButton::clicked, this, &TSucesosPanel::IrAMapa);
   connect(guardar, &QPushButton::clicked, this, &TSucesosPanel::GuardarLugar);
   connect(lista, &QPushButton::clicked, this, &TSucesosPanel::ShowEventsDialog);
@@ -189,7 +194,7 @@ void TSucesosPanel::Construir() {
 
 void TSucesosPanel::FijarServicios(const ServiciosLugar* servicios) {
   servicios_ = servicios;
-  btnAutoTZ_->setVisible(servicios_ != nullptr && static_cast<bool>(servicios_->ValidarZonaEnLinea));
+  btnGeoNames_->setVisible(servicios_ != nullptr && static_cast<bool>(servicios_->ValidarZonaEnLinea));
   spBtnOpenMap_->setVisible(servicios_ != nullptr && static_cast<bool>(servicios_->ElegirEnMapa));
 }
 
@@ -580,15 +585,49 @@ void TSucesosPanel::Ahora() {
   CalcularDesdePanel();
 }
 
+OffsetDeLugar TSucesosPanel::OffsetDeLaBase(const base::FechaHora& local) const {
+  const auto l = LugarNombrado();
+  const std::string zona = l ? l->ZonaIana : std::string();
+  CargaAtlas atlas;
+  if (zona.empty()) atlas = AtlasDelPrograma();
+  return OffsetEnLugar(zona, PanelLatitude(), PanelLongitude(), local, atlas.atlas.get());
+}
+
+base::FechaHora TSucesosPanel::MomentoParaValidar() const {
+  return MomentoLocal().value_or(base::DecodificarFechaHora(base::FechaHoraUniversalActual()));
+}
+
 void TSucesosPanel::ValidarTZ() {
-  const auto m = MomentoLocal();
-  base::FechaHora fecha;
-  if (m) {
-    fecha = *m;
-    fecha.minuto = fecha.segundo = fecha.milisegundo = 0;
-  } else {
-    fecha = base::DecodificarFechaHora(base::FechaHoraUniversalActual());
+  if (chart::ErrorDeLugar(PanelLatitude(), PanelLongitude()) ||
+      (std::fabs(PanelLatitude()) <= 1e-6 && std::fabs(PanelLongitude()) <= 1e-6)) {
+    D().Aviso(this, kTitulo, "Indique un lugar o un punto antes de validar la zona horaria.");
+    return;
   }
+  const base::FechaHora fecha = MomentoParaValidar();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const OffsetDeLugar r = OffsetDeLaBase(fecha);
+  QApplication::restoreOverrideCursor();
+  if (!r.ok) {
+    D().Aviso(this, kTitulo, "No se pudo validar la TZ con la base de zonas horarias.\r\n" + Q(r.mensaje));
+    return;
+  }
+  if (r.referencia) {
+    // A point or a place without zone: the offset boxes take the database's
+    // answer, which the transit uses unless the place stores its own.
+    ++ocupado_;
+    offset_->Fijar(r.desfase);
+    --ocupado_;
+    Recalcular();
+  }
+  QString texto = TextoZonaDeLaBase(r, fecha) + "\r\n\r\nEl tránsito usa " +
+                  Q(TextoDesfaseConFuente(ResolvePanelOffset())) + ".";
+  if (btnGeoNames_->isVisible()) texto += "\r\nSegunda opinión en línea: botón \"GeoNames\".";
+  D().Informacion(this, kTitulo, texto);
+}
+
+void TSucesosPanel::ValidarTZEnLinea() {
+  base::FechaHora fecha = MomentoParaValidar();
+  fecha.minuto = fecha.segundo = fecha.milisegundo = 0;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const ZonaEnLinea r = servicios_->ValidarZonaEnLinea(PanelLatitude(), PanelLongitude(), fecha);
   QApplication::restoreOverrideCursor();
@@ -614,15 +653,11 @@ void TSucesosPanel::IrAMapa() {
   cbLugar_->clear();
   --ocupado_;
   puntoMapa_ = punto;
-  if (servicios_->ValidarZonaEnLinea) {
-    const auto m = MomentoLocal();
-    const ZonaEnLinea r = servicios_->ValidarZonaEnLinea(
-        punto->lat, punto->lon, m.value_or(base::DecodificarFechaHora(base::FechaHoraUniversalActual())));
-    if (r.ok) {
-      ++ocupado_;
-      offset_->Fijar(r.horas);
-      --ocupado_;
-    }
+  // The point's offset from the tz database: that of the nearest atlas city.
+  if (const OffsetDeLugar r = OffsetDeLaBase(MomentoParaValidar()); r.ok) {
+    ++ocupado_;
+    offset_->Fijar(r.desfase);
+    --ocupado_;
   }
   Recalcular();
 }

@@ -15,6 +15,7 @@
 
 #include "chart/preferencias_hora.h"
 #include "database/estado_panel_suceso.h"
+#include "database/offset_de_lugar.h"
 #include "database/registros_datos.h"
 #include "database/zona_horaria.h"
 #include "database/ui/servicios_lugar.h"
@@ -50,7 +51,7 @@ class TSucesosPanel : public QWidget {
   TSucesosPanel(ContextoPanel contexto, const ServiciosLugar* servicios, QWidget* padre = nullptr);
   ~TSucesosPanel() override;
 
-  // The services behind "Validar TZ" and "Ir a Mapa" (none: hidden).
+  // The services behind "GeoNames" and "Ir a Mapa" (none: hidden).
   void FijarServicios(const ServiciosLugar* servicios);
 
   // Start-up: the 12/24-hour mode from the preferences, the country list,
@@ -69,6 +70,8 @@ class TSucesosPanel : public QWidget {
   OffsetResuelto ResolvePanelOffset() const;
   // The place of the file the lists name, when they name one.
   std::optional<TAgeLocation> LugarNombrado() const;
+  // "Madrid, España" of the place the lists name; "" for a typed point.
+  std::string NombreDelPunto() const;
   double PanelLatitude() const;
   double PanelLongitude() const;
   void ApplyEventToPanel(const TPersonaEvent& suceso);
@@ -113,15 +116,19 @@ class TSucesosPanel : public QWidget {
   void RellenarLugares(std::int32_t id, const QString& nombre);
   // Chooses a place of the file in the lists (its country first).
   void MostrarLugar(const TAgeLocation& lugar);
-  // "Madrid, España" of the place the lists name; "" for a typed point.
-  std::string NombreDelPunto() const;
   void FijarCoordenadas(double lat, double lon, double offset);
   void AplicarModo(bool veinticuatro);
   int Hora24() const;
   void CambioHora(int valor);
   void Mover(int unidad, int pasos, int previo);
   std::optional<base::FechaHora> MomentoLocal() const;
+  // What the tz database says for the panel's point at `local`: the zone of
+  // the place the lists name, or that of the atlas city nearest the point.
+  OffsetDeLugar OffsetDeLaBase(const base::FechaHora& local) const;
+  // The panel's local moment, or now when the date is incomplete.
+  base::FechaHora MomentoParaValidar() const;
   void ValidarTZ();
+  void ValidarTZEnLinea();
   void IrAMapa();
   void GuardarLugar();
   void GuardarConfiguracion();
@@ -135,6 +142,7 @@ class TSucesosPanel : public QWidget {
   std::optional<double> desfaseFijado_;  // the typed offset of the event applied last
   QTimer* temporizador_;
   QPushButton* btnAutoTZ_ = nullptr;
+  QPushButton* btnGeoNames_ = nullptr;
   QPushButton* spBtnOpenMap_ = nullptr;
   QElapsedTimer ultimo_;
 

@@ -19,6 +19,21 @@ QString TextoZonaValidada(const ZonaEnLinea& r, const base::FechaHora& f, bool c
   return t;
 }
 
+QString TextoZonaDeLaBase(const OffsetDeLugar& r, const base::FechaHora& f) {
+  QString t = "TZ para esta fecha: " + TextoUtc(r.desfase) + "  (" + QString::fromStdString(r.fuente) + ")\r\n" +
+              QString::asprintf("Fecha consultada: %.2d/%.2d/%.4d  hora: %.2d:%.2d)", f.dia, f.mes,
+                                static_cast<int>(f.anio), f.hora, f.minuto);
+  if (r.desfasesPosibles.size() == 2) {
+    t += "\r\nEsa hora tiene dos lecturas: " + TextoUtc(r.desfasesPosibles[0]) + " o " +
+         TextoUtc(r.desfasesPosibles[1]) + ".";
+  }
+  if (r.referencia) {
+    t += QString::asprintf("\r\nZona de la ciudad más cercana del atlas: %s (%s, a %.0f km).",
+                           r.zona.c_str(), r.referencia->ciudad.nombre.c_str(), r.referencia->kilometros);
+  }
+  return t;
+}
+
 QString TextoZonaNoValidada(const ZonaEnLinea& r) {
   return "No se pudo validar la TZ online.\r\nRevise Internet / geonames_user.txt.\r\n" +
          QString::fromStdString(r.mensaje);

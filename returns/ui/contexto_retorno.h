@@ -1,7 +1,7 @@
 #pragma once
 // What the main window hands a return window when it opens it: the active
 // chart's return input record, the stored person, the natal chart, and the
-// place and zone of the events panel.
+// place of the events panel.
 
 #include <optional>
 #include <string>
@@ -15,10 +15,9 @@ namespace caelumetra::returns::ui {
 
 struct ContextoRetorno {
   DatosRetorno datos;
-  std::optional<database::TPersona> persona;  // the stored chart, the birth's fallback
+  std::optional<PersonaRetorno> persona;       // the stored chart and birth place, the birth's fallback
   chart::TCartaData natal;                    // computed
   LugarRetorno lugar;                         // the events panel's place
-  double zona = 0;                            // the panel's zone offset, hours east positive
   std::string nombre;                         // given name and surname, "" when none
 };
 

@@ -72,10 +72,7 @@ TFormLunaciones::TFormLunaciones(QWidget* padre)
 
 TFormLunaciones::~TFormLunaciones() { tarea_->Abandonar(); }
 
-void TFormLunaciones::FijarLugar(const LugarRetorno& lugar, double zona) {
-  lugar_ = lugar;
-  zona_ = zona;
-}
+void TFormLunaciones::FijarLugar(const LugarRetorno& lugar) { lugar_ = lugar; }
 
 bool TFormLunaciones::Ocupada() const { return tarea_->Ocupada(); }
 

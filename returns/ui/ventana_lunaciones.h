@@ -26,8 +26,8 @@ class TFormLunaciones : public QWidget {
   // Stops a search still running before the result slots it writes go.
   ~TFormLunaciones() override;
 
-  // The events panel's place and zone offset (hours, display only).
-  void FijarLugar(const LugarRetorno& lugar, double zona);
+  // The events panel's place, where the lunation chart is cast.
+  void FijarLugar(const LugarRetorno& lugar);
   const LugarRetorno& Lugar() const { return lugar_; }
 
   // "Calcular": the first lunation of the phase in the month; ignored while
@@ -53,7 +53,6 @@ class TFormLunaciones : public QWidget {
   void Terminado(ResultadoLunacion resultado);
 
   LugarRetorno lugar_;
-  double zona_ = 0;
   ResultadoLunacion resultado_;
   ResultadoLunacion enCurso_;  // written by the search only
   TareaSegundoPlano* tarea_;

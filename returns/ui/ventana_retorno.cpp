@@ -107,7 +107,7 @@ void TFormRetorno::Calcular() {
   // on this thread, once it has ended.
   tarea_->Iniciar(
       [this, contexto = contexto_, eleccion] {
-        const database::TPersona* persona = contexto.persona ? &*contexto.persona : nullptr;
+        const PersonaRetorno* persona = contexto.persona ? &*contexto.persona : nullptr;
         enCurso_ = CalcularRetorno(parametros_, contexto.datos, persona, contexto.lugar, eleccion,
                                    {&tarea_->Grupo(), &tarea_->Progreso(), &tarea_->Token()});
       },

@@ -223,7 +223,7 @@ void TRevSolarGeoForm::Calcular() {
   lblInstante_->setText("Calculando...");
   tarea_->Iniciar(
       [this, contexto = contexto_, anio] {
-        const database::TPersona* persona = contexto.persona ? &*contexto.persona : nullptr;
+        const PersonaRetorno* persona = contexto.persona ? &*contexto.persona : nullptr;
         revolucionEnCurso_ = CalcularRevolucionSolar(contexto.datos, persona, anio, contexto.natal, contexto.lugar,
                                                      {&tarea_->Grupo(), &tarea_->Progreso(), &tarea_->Token()});
       },

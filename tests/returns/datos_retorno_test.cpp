@@ -83,26 +83,48 @@ TEST(DatosRetorno, ReglasDelInstanteDeNacimiento) {
 TEST(DatosRetorno, SinTUValidoLaPersonaYAntesDe1800Nada) {
   DatosRetorno d;  // no valid UT
   EXPECT_FALSE(InstanteNacimiento(d));
-  database::TPersona persona;
-  // Stored 1990-05-05 10:30 civil, zone -3 h 30 min: 14:00 UT.
+  PersonaRetorno guardada;
+  database::TPersona& persona = guardada.persona;
+  // Stored 1990-05-05 10:30 civil, zone -3 h 30 min, no place: 14:00 UT.
   const double civil = Valor("1990-05-05T10:30:00");
   persona.Fecha = std::floor(civil);
   persona.Hora = civil - persona.Fecha;
   persona.TZGra = -3;
   persona.TZMin = 30;
-  std::optional<Extended> n = InstanteNacimiento(d, &persona);
+  std::optional<Extended> n = InstanteNacimiento(d, &guardada);
   ASSERT_TRUE(n);
   EXPECT_NEAR(static_cast<double>(*n) - JD("1990-05-05T14:00:00"), 0, 1e-3 * kSegundo);
-  // Minutes take the sign of the hours, also when written negative.
-  persona.TZMin = -30;
-  EXPECT_NEAR(static_cast<double>(*InstanteNacimiento(d, &persona)) - JD("1990-05-05T14:00:00"), 0, 1e-3 * kSegundo);
+
+  // With its birth place, the place's zone history decides, as for the chart
+  // itself: Madrid keeps summer time on 15 July 1990 (+2), whatever offset
+  // the chart stored; 02:30 on 30 September 1990 happened twice there.
+  guardada.lugar = database::TAgeLocation{1, "Madrid", "España", 40.4168, 3.7038, 1, "Europe/Madrid"};
+  const double verano = Valor("1990-07-15T12:00:00");
+  persona.Fecha = std::floor(verano);
+  persona.Hora = verano - persona.Fecha;
+  persona.TZGra = 1;
+  persona.TZMin = 0;
+  n = InstanteNacimiento(d, &guardada);
+  ASSERT_TRUE(n);
+  EXPECT_NEAR(static_cast<double>(*n) - JD("1990-07-15T10:00:00"), 0, 1e-3 * kSegundo);
+  const double doble = Valor("1990-09-30T02:30:00");
+  persona.Fecha = std::floor(doble);
+  persona.Hora = doble - persona.Fecha;
+  EXPECT_FALSE(InstanteNacimiento(d, &guardada));
+  // The offset the user chose among the two readings settles it.
+  persona.DesfaseManual = 2.0;
+  n = InstanteNacimiento(d, &guardada);
+  ASSERT_TRUE(n);
+  EXPECT_NEAR(static_cast<double>(*n) - JD("1990-09-30T00:30:00"), 0, 1e-3 * kSegundo);
+  persona.DesfaseManual.reset();
+  guardada.lugar.reset();
 
   // A birth not later than 1800-01-01 gives no return, from either source.
   const double antiguo = Valor("1799-12-31T23:00:00");
   persona.Fecha = std::trunc(antiguo);
   persona.Hora = 23.0 / 24.0;
   persona.TZGra = persona.TZMin = 0;
-  EXPECT_FALSE(InstanteNacimiento(d, &persona));
+  EXPECT_FALSE(InstanteNacimiento(d, &guardada));
   d.NacimientoUTValido = 1;
   d.NacimientoUT = antiguo;
   EXPECT_FALSE(InstanteNacimiento(d));

@@ -68,7 +68,7 @@ TEST(LugarFavorable, EnCadaLugarLasCuspidesAscensionalesCaenEnLosObjetivos) {
   engine::VaciarEfemerides();
   const chart::TCartaData natal = Natal("1979-11-02T14:25:00", 40.42, 3.7);
   const ResultadoRevolucionSolar rs =
-      CalcularRevolucionSolar(DatosRetornoDeCarta(natal), nullptr, 2025, natal, {40.42, 3.7});
+      RevolucionSolarDeCarta(natal, 2025, {40.42, 3.7});
   ASSERT_TRUE(rs.ok);
   // The Sun and cusp 4: their natal ascensional values combined.
   const std::vector<int> objetivos = {1, 16};

@@ -72,7 +72,7 @@ TEST(RevolucionSolar, DevuelveElSolNatalCercaDelAniversario) {
 TEST(RevolucionSolar, ElAnioDeNacimientoEsElNacimiento) {
   engine::VaciarEfemerides();
   const chart::TCartaData natal = Natal("1975-05-20T16:45:00", -33.45, 70.66);
-  const ResultadoRevolucionSolar r = CalcularRevolucionSolar(DatosRetornoDeCarta(natal), nullptr, 1975, natal, {-33.45, 70.66});
+  const ResultadoRevolucionSolar r = RevolucionSolarDeCarta(natal, 1975, {-33.45, 70.66});
   ASSERT_TRUE(r.ok);
   EXPECT_NEAR((r.jdUT - JD("1975-05-20T16:45:00")) / kSegundo, 0, 0.01);
   // The first estimate already lies within the day; the iteration ends
@@ -86,13 +86,13 @@ TEST(RevolucionSolar, VeintinueveDeFebreroEnUnAnioComun) {
   const chart::TCartaData natal = Natal("1996-02-29T08:00:00", 52.52, -13.4);
   for (int anio : {2001, 2023, 2024}) {
     SCOPED_TRACE(anio);
-    const ResultadoRevolucionSolar r = CalcularRevolucionSolar(DatosRetornoDeCarta(natal), nullptr, anio, natal, {52.52, -13.4});
+    const ResultadoRevolucionSolar r = RevolucionSolarDeCarta(natal, anio, {52.52, -13.4});
     ASSERT_TRUE(r.ok);
     EXPECT_NEAR(Segundos(r.carta.Planetas[chart::kSol].Longitud, r.objetivo), 0, 0.01);
     const base::FechaDeCalendario f = base::FechaDeDiaJuliano(r.jdUT);
     EXPECT_TRUE((f.mes == 2 && f.dia >= 27) || (f.mes == 3 && f.dia <= 1)) << f.mes << "/" << f.dia;
   }
-  EXPECT_FALSE(CalcularRevolucionSolar(DatosRetornoDeCarta(natal), nullptr, 0, natal, {52.52, -13.4}).ok);
+  EXPECT_FALSE(RevolucionSolarDeCarta(natal, 0, {52.52, -13.4}).ok);
 }
 
 TEST(RevolucionSolar, ContraLibsweConMotorIncorporado) {
@@ -149,7 +149,7 @@ TEST(RevolucionSolar, ARMCDelMetodo) {
 TEST(RevolucionSolar, LaCartaLlevaElARMCDelMetodoYRelocalizarSoloMueveLasCasas) {
   engine::VaciarEfemerides();
   const chart::TCartaData natal = Natal("1985-01-15T03:30:00", 40.42, 3.7);
-  const ResultadoRevolucionSolar r = CalcularRevolucionSolar(DatosRetornoDeCarta(natal), nullptr, 2024, natal, {40.42, 3.7});
+  const ResultadoRevolucionSolar r = RevolucionSolarDeCarta(natal, 2024, {40.42, 3.7});
   ASSERT_TRUE(r.ok);
   const Extended armc = ARMCRevolucionSolar(r.objetivo, natal.Oblicuidad, r.jdUT, r.carta.DeltaT, -3.7);
   EXPECT_NEAR(r.carta.ARMC, static_cast<double>(armc), 1e-9);

@@ -38,6 +38,7 @@
 #include "database/ui/dialogo_geonames.h"
 #include "database/ui/dialogo_lugar.h"
 #include "database/ui/dialogo_pais.h"
+#include "database/ui/textos_zona.h"
 #include "database/ui/dialogo_pais_lugar.h"
 #include "database/busqueda_lugares.h"
 #include "database/ui/dialogo_sucesos.h"
@@ -380,8 +381,11 @@ TEST_F(Entrada, CartaCambiadaPorOtroProgramaNoSeSobrescribe) {
 }
 
 TEST_F(Entrada, DialogoDeLugarConServiciosYSinEllos) {
+  // "Validar TZ" reads the tz database offline and so is always there; the
+  // online second opinion needs its service.
   database::ui::TFormLugarGeo sin(nullptr, muestra, nullptr);
-  EXPECT_FALSE(sin.findChild<QPushButton*>("btnValidarTZ")->isVisibleTo(&sin));
+  EXPECT_TRUE(sin.findChild<QPushButton*>("btnValidarTZ")->isVisibleTo(&sin));
+  EXPECT_FALSE(sin.findChild<QPushButton*>("btnValidarTZEnLinea")->isVisibleTo(&sin));
   EXPECT_FALSE(sin.findChild<QPushButton*>("btnMapa")->isVisibleTo(&sin));
 
   database::ui::ServiciosLugar servicios;
@@ -395,7 +399,7 @@ TEST_F(Entrada, DialogoDeLugarConServiciosYSinEllos) {
     return std::optional<database::ui::PuntoMapa>(database::ui::PuntoMapa{-10.5, 0.0, "", "", ""});
   };
   database::ui::TFormLugarGeo d(nullptr, muestra, &servicios);
-  EXPECT_TRUE(d.findChild<QPushButton*>("btnValidarTZ")->isVisibleTo(&d));
+  EXPECT_TRUE(d.findChild<QPushButton*>("btnValidarTZEnLinea")->isVisibleTo(&d));
   d.SetLugar({5, "Polo", "España", 90.0, 0.0, 0, ""});
   d.FijarFechaReferencia(base::FechaHora{1990, 1, 1, 0, 0, 0, 0});
   // At 90 degrees minutes and seconds stay 0; a longitude 0 opens "W".
@@ -404,7 +408,7 @@ TEST_F(Entrada, DialogoDeLugarConServiciosYSinEllos) {
   d.findChild<QSpinBox*>("seLatMin")->stepUp();
   EXPECT_EQ(d.findChild<QSpinBox*>("seLatGra")->value(), 90);
   EXPECT_EQ(d.findChild<QSpinBox*>("seLatMin")->value(), 0);
-  d.findChild<QPushButton*>("btnValidarTZ")->click();
+  d.findChild<QPushButton*>("btnValidarTZEnLinea")->click();
   EXPECT_NEAR(d.Lugar().TZ, -2.5, 1e-12);
   EXPECT_TRUE(dialogos.UltimoTexto().startsWith("TZ validada: UTC-2:30  (Prueba)"));
   // A map point on the meridian is "E".
@@ -412,6 +416,28 @@ TEST_F(Entrada, DialogoDeLugarConServiciosYSinEllos) {
   EXPECT_TRUE(d.Longitud().RadioNegativo()->isChecked());
   EXPECT_NEAR(d.Lugar().Lat, -10.5, 1e-9);
   EXPECT_EQ(d.Lugar().LocID, 5);
+
+  // Offline: the place's own zone at the reference date (double summer
+  // time in 1941), or, without a zone, the zone of the nearest atlas city.
+  struct Caso {
+    database::TAgeLocation lugar;
+    base::FechaHora fecha;
+    double desfase;
+    const char* texto;
+  };
+  for (const Caso& c : {Caso{{7, "Londres", "Reino Unido", 51.5074, 0.1278, 0, "Europe/London"},
+                             {1941, 6, 1, 12, 0, 0, 0}, 2.0, "Europe/London"},
+                        Caso{{8, "Madrid", "España", 40.4168, 3.7038, 0, ""},
+                             {1975, 1, 20, 12, 0, 0, 0}, 1.0,
+                             "Zona de la ciudad más cercana del atlas: Europe/Madrid (Madrid"}}) {
+    d.SetLugar(c.lugar);
+    d.FijarFechaReferencia(c.fecha);
+    d.findChild<QPushButton*>("btnValidarTZ")->click();
+    EXPECT_NEAR(d.Lugar().TZ, c.desfase, 1e-12) << c.lugar.Lugar;
+    EXPECT_TRUE(dialogos.UltimoTexto().startsWith("TZ para esta fecha: " + database::ui::TextoUtc(c.desfase) +
+                                                  "  (tzdb "));
+    EXPECT_TRUE(dialogos.UltimoTexto().contains(QString::fromUtf8(c.texto))) << dialogos.UltimoTexto().toStdString();
+  }
 
   // An offset between -1 and 0 hours keeps its sign through the dialog.
   d.SetLugar({6, "Dublín", "Irlanda", 53.35, 6.26, -25.0 / 60.0, ""});
@@ -585,17 +611,18 @@ TEST_F(Entrada, PanelAntesDe1900UsaTiempoMedioLocal) {
   database::ui::TSucesosPanel* panel = v.Entrada()->Panel();
   // The window starts with the program's own services; without any the
   // buttons hide.
-  EXPECT_TRUE(panel->findChild<QPushButton*>("btnAutoTZ")->isVisibleTo(panel));
+  EXPECT_TRUE(panel->findChild<QPushButton*>("btnAutoTZEnLinea")->isVisibleTo(panel));
   v.Entrada()->FijarServicios(nullptr);
-  EXPECT_FALSE(panel->findChild<QPushButton*>("btnAutoTZ")->isVisibleTo(panel));
+  EXPECT_FALSE(panel->findChild<QPushButton*>("btnAutoTZEnLinea")->isVisibleTo(panel));
+  EXPECT_TRUE(panel->findChild<QPushButton*>("btnAutoTZ")->isVisibleTo(panel));
   database::ui::ServiciosLugar servicios;
   servicios.ValidarZonaEnLinea = [](double, double, const base::FechaHora&) {
     return database::ui::ZonaEnLinea{false, false, 0, "", "Sin conexión."};
   };
   v.Entrada()->FijarServicios(&servicios);
-  EXPECT_TRUE(panel->findChild<QPushButton*>("btnAutoTZ")->isVisibleTo(panel));
+  EXPECT_TRUE(panel->findChild<QPushButton*>("btnAutoTZEnLinea")->isVisibleTo(panel));
   EXPECT_FALSE(panel->findChild<QPushButton*>("spBtnOpenMap")->isVisibleTo(panel));
-  panel->findChild<QPushButton*>("btnAutoTZ")->click();
+  panel->findChild<QPushButton*>("btnAutoTZEnLinea")->click();
   EXPECT_EQ(dialogos.UltimoTexto(),
             "No se pudo validar la TZ online.\r\nRevise Internet / geonames_user.txt.\r\nSin conexión.");
   v.Entrada()->FijarServicios(nullptr);
@@ -621,6 +648,27 @@ TEST_F(Entrada, PanelAntesDe1900UsaTiempoMedioLocal) {
 
 namespace caelumetra::app::ui {
 namespace {
+
+TEST_F(Entrada, PuntoDelMapaTomaLaZonaDeLaBase) {
+  // A point chosen on the map has no zone: the panel takes the tz database's
+  // offset of the nearest atlas city at its moment (Buenos Aires kept summer
+  // time in March 1974), offline, and "Validar TZ" says where it came from.
+  TFormMain v(muestra);
+  database::ui::TSucesosPanel* panel = v.Entrada()->Panel();
+  database::ui::ServiciosLugar servicios;
+  servicios.ElegirEnMapa = [](QWidget*, double, double) {
+    return std::optional<database::ui::PuntoMapa>(database::ui::PuntoMapa{-34.61, 58.38, "", "", ""});
+  };
+  v.Entrada()->FijarServicios(&servicios);
+  panel->Veinticuatro()->setChecked(true);
+  panel->SetPanelMoment({1974, 3, 1, 22, 0, 0, 0});
+  panel->BotonMapa()->click();
+  EXPECT_NEAR(panel->ResolvePanelOffset().horas, -2.0, 1e-12);
+  panel->findChild<QPushButton*>("btnAutoTZ")->click();
+  EXPECT_TRUE(dialogos.UltimoTexto().startsWith("TZ para esta fecha: UTC-2:00  (tzdb ")) << dialogos.UltimoTexto().toStdString();
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("America/Argentina/Buenos_Aires"));
+  EXPECT_TRUE(dialogos.UltimoTexto().contains("El tránsito usa -2:00"));
+}
 
 TEST_F(Entrada, ValidarTZDelDialogoDeCarta) {
   database::ui::ServiciosLugar servicios;
@@ -726,7 +774,7 @@ TEST_F(Entrada, DialogosDePaisesYLugares) {
   Capturar(&geonames, "dialogo_geonames.png");
 
   database::ui::TFormLugarGeo lugar(nullptr, muestra, nullptr);
-  EXPECT_FALSE(lugar.findChild<QPushButton*>("btnValidarTZ")->isVisibleTo(&lugar));
+  EXPECT_FALSE(lugar.findChild<QPushButton*>("btnValidarTZEnLinea")->isVisibleTo(&lugar));
   Capturar(&lugar, "dialogo_lugar.png");
 
   AlAbrirse([](QWidget* modal) {

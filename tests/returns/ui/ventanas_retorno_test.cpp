@@ -53,7 +53,6 @@ ContextoRetorno ContextoEinstein() {
   EXPECT_TRUE(chart::CalcularCarta(entrada, c.natal).ok);
   c.datos = DatosRetornoDeCarta(c.natal);
   c.lugar = {40.42, 3.70};
-  c.zona = 1;
   c.nombre = "Albert Einstein";
   return c;
 }
@@ -233,7 +232,7 @@ TEST(VentanasRetorno, LunacionesConSuMotor) {
   pruebas::GrabadorDialogos dialogos;
   engine::VaciarEfemerides();
   auto* v = new TFormLunaciones;
-  v->FijarLugar({40.42, 3.7}, 2);
+  v->FijarLugar({40.42, 3.7});
   EXPECT_EQ(v->Etiqueta()->text(), "Resultado: ---");
   EXPECT_TRUE(v->Nueva()->isChecked());
   v->Anio()->setValue(2023);
