@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "returns/datos_retorno.h"
 #include "returns/revolucion_solar.h"
 #include "rectification/sucesos_topo.h"
 
@@ -42,9 +41,8 @@ ObjetivosRS ObjetivosRevolucionSolar(const chart::TCartaData& natal, const datab
     r.mensaje = "No se pudo cargar la fecha de nacimiento de la persona.";
     return r;
   }
-  const returns::DatosRetorno datos = returns::DatosRetornoDeCarta(natal);
   const returns::LugarRetorno lugar{latitud, longitudOeste};
-  const returns::ResultadoRevolucionSolar rs = returns::CalcularRevolucionSolar(datos, persona, anio, natal, lugar);
+  const returns::ResultadoRevolucionSolar rs = returns::RevolucionSolarDeCarta(natal, anio, lugar);
   if (!rs.ok || rs.tiempoUniversal == 0 || !chart::CartaCalculada(rs.carta)) {
     r.mensaje = "No se pudo calcular la Revolucion Solar de ese año";
     return r;
@@ -54,8 +52,7 @@ ObjetivosRS ObjetivosRevolucionSolar(const chart::TCartaData& natal, const datab
   r.desde = SoloFecha(rs.tiempoUniversal);
   Extended fin = base::DiaLineal(rs.tiempoUniversal) + 366;
   if (anio < 9999) {
-    const returns::ResultadoRevolucionSolar siguiente =
-        returns::CalcularRevolucionSolar(datos, persona, anio + 1, natal, lugar);
+    const returns::ResultadoRevolucionSolar siguiente = returns::RevolucionSolarDeCarta(natal, anio + 1, lugar);
     if (siguiente.ok && siguiente.tiempoUniversal != 0) {
       fin = std::max(fin, base::DiaLineal(siguiente.tiempoUniversal));
     }

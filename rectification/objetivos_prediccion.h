@@ -39,8 +39,9 @@ struct ObjetivosRS {
 };
 
 // ObjetivosRevolucionSolar — the targets of a solar-return year at a place.
-// Given:     natal    the natal chart (its birth instant, place, zone and Sun)
-//            persona  the stored person, for a chart without a valid UT; may be null
+// Given:     natal    the natal chart (its birth instant, place, zone and Sun;
+//                     returns::RevolucionSolarDeCarta)
+//            persona  the stored person, whose birth data is checked; may be null
 //            anio     1..9999
 //            latitud, longitudOeste  the place the return is cast for
 // Returned:  the return chart's meridian proportions and the window of the

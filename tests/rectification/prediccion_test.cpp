@@ -14,7 +14,6 @@
 #include "rectification/objetivos_prediccion.h"
 #include "rectification/prediccion_ta.h"
 #include "rectification/sucesos_topo.h"
-#include "returns/datos_retorno.h"
 #include "returns/revolucion_solar.h"
 #include "caso_sintetico.h"
 
@@ -163,8 +162,7 @@ TEST(PrediccionTA, ObjetivosDeLaRevolucionSolar) {
               0, 1.0 / 3600);
   // Its targets are the return chart's proportions, the chart cast for the
   // place at that instant with the return's own ARMC.
-  const returns::ResultadoRevolucionSolar rs = returns::CalcularRevolucionSolar(
-      returns::DatosRetornoDeCarta(natal), nullptr, 2027, natal, {kLatitud, -kLongitudEste});
+  const returns::ResultadoRevolucionSolar rs = returns::RevolucionSolarDeCarta(natal, 2027, {kLatitud, -kLongitudEste});
   for (std::size_t i = 0; i < 12; ++i) {
     EXPECT_EQ(o.objetivos[i], rs.carta.Planetas[i + 1].ProporcionMeridiana) << i;
   }
