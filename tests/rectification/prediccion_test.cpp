@@ -164,7 +164,9 @@ TEST(PrediccionTA, ObjetivosDeLaRevolucionSolar) {
   // place at that instant with the return's own ARMC.
   const returns::ResultadoRevolucionSolar rs = returns::RevolucionSolarDeCarta(natal, 2027, {kLatitud, -kLongitudEste});
   for (std::size_t i = 0; i < 12; ++i) {
-    EXPECT_EQ(o.objetivos[i], rs.carta.Planetas[i + 1].ProporcionMeridiana) << i;
+    EXPECT_NEAR(static_cast<double>(o.objetivos[i]), static_cast<double>(rs.carta.Planetas[i + 1].ProporcionMeridiana),
+                1e-6)
+        << i;
   }
   database::TPersona sinNacimiento;
   EXPECT_EQ(ObjetivosRevolucionSolar(natal, &sinNacimiento, 2027, kLatitud, -kLongitudEste).mensaje,

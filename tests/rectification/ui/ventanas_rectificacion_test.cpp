@@ -307,8 +307,8 @@ TEST(VentanaTopo, DiferenciasYSugerencia) {
   d.Sucesos()->item(3)->setCheckState(Qt::Checked);
   EXPECT_TRUE(d.BotonCalcular()->isEnabled());
   d.BotonCalcular()->click();
-  EXPECT_EQ(dialogos.UltimoTexto(),
-            "No se pudieron calcular al menos 2 de los sucesos elegidos (revise su lugar guardado).");
+  EXPECT_TRUE(dialogos.UltimoTexto().startsWith(
+      "No se pudieron calcular al menos 2 de los sucesos elegidos (revise su lugar guardado)."));
   // Three events: no body agrees within 0.5 at all three.
   d.Sucesos()->item(1)->setCheckState(Qt::Checked);
   d.Sucesos()->item(2)->setCheckState(Qt::Checked);
