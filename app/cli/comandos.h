@@ -31,6 +31,8 @@ Comando RegistrarInforme(CLI::App& app);
 Comando RegistrarPrompt(CLI::App& app);
 Comando RegistrarZona(CLI::App& app);
 Comando RegistrarAtlas(CLI::App& app);
+Comando RegistrarRectificar(CLI::App& app);
+Comando RegistrarPrediccion(CLI::App& app);
 Comando RegistrarRetorno(CLI::App& app);
 Comando RegistrarLunacion(CLI::App& app);
 Comando RegistrarLugaresFavorables(CLI::App& app);

@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
       RegistrarPrompt(app),
       RegistrarZona(app),
       RegistrarAtlas(app),
+      RegistrarRectificar(app),
+      RegistrarPrediccion(app),
       RegistrarRetorno(app),
       RegistrarLunacion(app),
       RegistrarLugaresFavorables(app),

@@ -23,6 +23,7 @@
 #include "app/ui/controlador_informes.h"
 #include "app/ui/glue_agenda.h"
 #include "app/ui/glue_asistente.h"
+#include "app/ui/glue_rectificacion.h"
 #include "app/ui/glue_retornos.h"
 #include "app/ui/glue_sinergia.h"
 #include "database/ui/servicios_lugar_programa.h"
@@ -93,6 +94,9 @@ TFormMain::TFormMain(const std::filesystem::path& archivoDatos, QWidget* padre)
   QApplication::setWindowIcon(windowIcon());
   const ResultadoSesion inicio = sesion_.Iniciar(platform::CarpetaPrograma(), archivoDatos);
   asistente_ = new TAsistenteZKMainGlue(this, sesion_, platform::CarpetaPrograma());
+  rectificacionTopo_ = new TRectificacionMainGlue(this, sesion_);
+  rectificacionDP_ = new TRectificacionDPMainGlue(this, sesion_);
+  prediccion_ = new TPrediccionMainGlue(this, sesion_);
   retornos_ = new TRetornosMainGlue(*this);
   agenda_ = new TAgendaHostBinder(*this);
 
@@ -162,12 +166,15 @@ std::vector<EntradaMenu> TFormMain::TablaMenus() {
   // The method's tools: hidden until their windows exist.
   t.push_back({kHerramientas, "", {}});
   t.push_back({kHerramientas, "Asistente Astrológico (Sistema ZK)", [this] { asistente_->MostrarAsistente(); }});
-  for (const char* c : {"Rectificacion Topocentrica", "Prediccion - Transitos Ascensionales"}) {
-    t.push_back({kHerramientas, c, {}, {}, false, "Calculos Polich/Page"});
-  }
+  // The rectification tools: hidden when the window starts; their glue
+  // objects open them.
+  t.push_back({kHerramientas, "Rectificacion Topocentrica", [this] { rectificacionTopo_->Abrir(); }, {}, false,
+               "Calculos Polich/Page"});
+  t.push_back({kHerramientas, "Prediccion - Transitos Ascensionales", [this] { prediccion_->Abrir(); }, {}, false,
+               "Calculos Polich/Page"});
   t.push_back({kHerramientas, "Radix Transcurrido - Revolucion Solar", [this] { retornos_->AbrirRadixTranscurridoRS(); },
                {}, false, "Calculos Polich/Page"});
-  t.push_back({kHerramientas, "Rectificacion asistida (DP)...", {}, {}, false});
+  t.push_back({kHerramientas, "Rectificacion asistida (DP)...", [this] { rectificacionDP_->Abrir(); }, {}, false});
   t.push_back({kHerramientas, "Generar prompt de interpretacion (IA)...", [this] { asistente_->GenerarPrompt(); }});
   using Pagina = reports::ui::CuadernoInformes::Pagina;
   t.push_back({kReportes, "Speculum", [this] { informes_->Mostrar(Pagina::kSpeculum); }});

@@ -36,6 +36,9 @@ class ControladorEntrada;
 class TAgendaHostBinder;
 class ControladorInformes;
 class TAsistenteZKMainGlue;
+class TRectificacionDPMainGlue;
+class TRectificacionMainGlue;
+class TPrediccionMainGlue;
 class TRetornosMainGlue;
 class TSinergiaGlue;
 class TCartasCrud;
@@ -89,6 +92,9 @@ class TFormMain : public QMainWindow {
   TWheelViewGlue* Rueda() const { return rueda_; }
   timing::ui::ListadoProgresiones* Progresiones() const;
   TAsistenteZKMainGlue* Asistente() const { return asistente_; }
+  TRectificacionDPMainGlue* RectificacionDP() const { return rectificacionDP_; }
+  TRectificacionMainGlue* RectificacionTopo() const { return rectificacionTopo_; }
+  TPrediccionMainGlue* Prediccion() const { return prediccion_; }
   TSinergiaGlue* Sinergia() const { return sinergia_; }
   TRetornosMainGlue* Retornos() const { return retornos_; }
   TAgendaHostBinder* Agenda() const { return agenda_; }
@@ -160,6 +166,9 @@ class TFormMain : public QMainWindow {
   std::map<QString, QToolButton*> botones_;
   std::vector<QAction*> accionesExterna_;
   TAsistenteZKMainGlue* asistente_ = nullptr;
+  TRectificacionDPMainGlue* rectificacionDP_ = nullptr;
+  TRectificacionMainGlue* rectificacionTopo_ = nullptr;
+  TPrediccionMainGlue* prediccion_ = nullptr;
   TSinergiaGlue* sinergia_ = nullptr;
   TRetornosMainGlue* retornos_ = nullptr;
   TAgendaHostBinder* agenda_ = nullptr;

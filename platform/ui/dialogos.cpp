@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -38,6 +40,13 @@ class DialogosReales : public Dialogos {
   bool AbrirConAplicacion(const QString& ruta) override {
     const QUrl url = ruta.contains("://") ? QUrl(ruta) : QUrl::fromLocalFile(ruta);
     return QDesktopServices::openUrl(url);
+  }
+  std::optional<QString> PedirTexto(QWidget* padre, const QString& titulo, const QString& etiqueta,
+                                    const QString& inicial) override {
+    bool aceptado = false;
+    const QString texto = QInputDialog::getText(padre, titulo, etiqueta, QLineEdit::Normal, inicial, &aceptado);
+    if (!aceptado) return std::nullopt;
+    return texto;
   }
 
  private:

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -34,6 +35,10 @@ class Dialogos {
   virtual QString GuardarArchivo(QWidget* padre, const PeticionArchivo& peticion) = 0;
   // Opens a file or address with the system's default application.
   virtual bool AbrirConAplicacion(const QString& ruta) = 0;
+  // A line of text asked for in an input box: the text typed (starting
+  // from `inicial`), or nullopt when the user cancelled.
+  virtual std::optional<QString> PedirTexto(QWidget* padre, const QString& titulo, const QString& etiqueta,
+                                            const QString& inicial) = 0;
 };
 
 // The dialogs in use: the real ones unless a test installed others.

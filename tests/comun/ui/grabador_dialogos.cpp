@@ -47,4 +47,13 @@ bool GrabadorDialogos::AbrirConAplicacion(const QString& ruta) {
   return aplicacionDisponible;
 }
 
+std::optional<QString> GrabadorDialogos::PedirTexto(QWidget*, const QString& titulo, const QString& etiqueta,
+                                                    const QString& inicial) {
+  mensajes.push_back({"texto", titulo, etiqueta + "|" + inicial});
+  if (textos.empty()) return std::nullopt;
+  const QString r = textos.front();
+  textos.pop_front();
+  return r;
+}
+
 }  // namespace caelumetra::pruebas

@@ -15,7 +15,7 @@ namespace caelumetra::pruebas {
 class GrabadorDialogos : public platform::ui::Dialogos {
  public:
   struct Mensaje {
-    QString tipo;  // "aviso", "informacion", "confirmar", "abrir", "guardar", "aplicacion"
+    QString tipo;  // "aviso", "informacion", "confirmar", "abrir", "guardar", "aplicacion", "texto"
     QString titulo;
     QString texto;
   };
@@ -27,6 +27,7 @@ class GrabadorDialogos : public platform::ui::Dialogos {
   std::vector<Mensaje> mensajes;
   std::deque<bool> respuestas;     // for Confirmar; empty means No
   std::deque<QString> archivos;    // for AbrirArchivo/GuardarArchivo; empty means cancelled
+  std::deque<QString> textos;      // for PedirTexto; empty means cancelled
 
   // The text of the last message of any kind ("" when none).
   QString UltimoTexto() const;
@@ -37,6 +38,8 @@ class GrabadorDialogos : public platform::ui::Dialogos {
   QString AbrirArchivo(QWidget* padre, const platform::ui::PeticionArchivo& peticion) override;
   QString GuardarArchivo(QWidget* padre, const platform::ui::PeticionArchivo& peticion) override;
   bool AbrirConAplicacion(const QString& ruta) override;
+  std::optional<QString> PedirTexto(QWidget* padre, const QString& titulo, const QString& etiqueta,
+                                    const QString& inicial) override;
 
   std::vector<platform::ui::PeticionArchivo> peticiones;
   // What AbrirConAplicacion answers: false as on a system without a viewer.
