@@ -5,6 +5,7 @@
 // are no reference: MinGW's are less exact than these.
 
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
