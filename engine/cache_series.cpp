@@ -197,15 +197,12 @@ SumasVSOP87 FuenteRapidaVSOP87::Sumas(CuerpoVSOP87 cuerpo, Extended tau) {
   Estado& e = estados_[static_cast<int>(cuerpo)];
   const Configuracion& config = ConfiguracionDe(cuerpo);
   const std::int64_t indice = IndiceBloque(tau, config.diasBloque);
-  for (const Bloque& b : e.bloques) {
-    if (b.indice == indice) return EvaluarBloque(cuerpo, b, tau);
-  }
+  Bloque& b = e.bloques[static_cast<std::uint64_t>(indice) % kBloquesPorCuerpo];
+  if (b.indice == indice) return EvaluarBloque(cuerpo, b, tau);
   const Desarrollo& d = e.desarrollo;
   if (d.valido && std::fabs(tau - d.centro) <= d.escala) return EvaluarDesarrollo(d, tau);
   // A second miss in the same block means the instants walk: the block pays.
   if (indice == e.ultimoFallo) {
-    Bloque& b = e.bloques[e.siguienteBloque];
-    e.siguienteBloque = (e.siguienteBloque + 1) % kBloquesPorCuerpo;
     ConstruirBloque(cuerpo, b, indice);
     return EvaluarBloque(cuerpo, b, tau);
   }

@@ -44,7 +44,11 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
   void Vaciar();
 
   static constexpr int kNodosBloque = 24;
-  static constexpr int kBloquesPorCuerpo = 4;
+  // Blocks kept per body, each in the slot of its index modulo this count:
+  // a search that walks a year and comes back over it (the agenda sweeps the
+  // same year for each focus point, every mover needs the Earth's blocks)
+  // finds them built. A power of two; about 40 KB per body.
+  static constexpr int kBloquesPorCuerpo = 64;
   static constexpr int kMaxSeries = 6;
 
  private:
@@ -74,7 +78,6 @@ class FuenteRapidaVSOP87 final : public FuenteVSOP87 {
   struct Estado {
     Desarrollo desarrollo;
     std::array<Bloque, kBloquesPorCuerpo> bloques;
-    int siguienteBloque = 0;
     std::int64_t ultimoFallo = INT64_MIN;
   };
 
