@@ -32,9 +32,15 @@ class TareaSegundoPlano : public QObject {
   // while another work runs.
   bool Iniciar(std::function<void()> trabajo, std::function<void()> alTerminar);
   bool Ocupada() const { return ocupada_; }
-  // The text of an error the last work threw instead of returning ("Error
-  // en el calculo: ..."), empty when it returned; read in `alTerminar`.
-  const std::string& Error() const { return error_; }
+  // In `alTerminar`: when the last work threw instead of returning,
+  // `resultado` (any result with a `mensaje`) is emptied and takes the
+  // error's text ("Error en el calculo: ...").
+  template <class Resultado>
+  void TomarError(Resultado& resultado) const {
+    if (error_.empty()) return;
+    resultado = {};
+    resultado.mensaje = error_;
+  }
   // The Stop button: the work ends at its next look at the token.
   void Detener() { token_.Cancelar(); }
   // Stops the work and waits for it without calling its `alTerminar`: for

@@ -98,10 +98,7 @@ void TFormLunaciones::Calcular() {
 void TFormLunaciones::Terminado(ResultadoLunacion resultado) {
   barra_->Terminar();
   btnCalcular_->setEnabled(true);
-  if (!tarea_->Error().empty()) {
-    resultado = {};
-    resultado.mensaje = tarea_->Error();
-  }
+  tarea_->TomarError(resultado);
   if (!resultado.ok) {
     lblResultado_->setText(resultado.cancelado ? QString("Resultado: ---")
                                                : "No se pudo calcular: " + QString::fromStdString(resultado.mensaje));

@@ -117,10 +117,7 @@ void TFormRetorno::Calcular() {
 void TFormRetorno::Terminado(ResultadoRetorno resultado) {
   barra_->Terminar();
   btnCalcular_->setEnabled(true);
-  if (!tarea_->Error().empty()) {
-    resultado = {};
-    resultado.mensaje = tarea_->Error();
-  }
+  tarea_->TomarError(resultado);
   if (!resultado.ok) {
     lblResultado_->setText(QString::fromStdString(TextoSinRetorno()));
     if (!resultado.cancelado) {

@@ -234,10 +234,7 @@ void TRevSolarGeoForm::Terminado(ResultadoRevolucionSolar resultado) {
   barra_->Terminar();
   btnIterar_->setEnabled(true);
   btnLugarFavorable_->setEnabled(true);
-  if (!tarea_->Error().empty()) {
-    resultado = {};
-    resultado.mensaje = tarea_->Error();
-  }
+  tarea_->TomarError(resultado);
   if (!resultado.ok) {
     MostrarRevolucion();
     if (!resultado.cancelado) platform::ui::DialogosActuales().Aviso(this, windowTitle(), Q(resultado.mensaje));
@@ -296,10 +293,7 @@ void TRevSolarGeoForm::LugaresTerminados(ResultadoLugaresFavorables resultado) {
   barra_->Terminar();
   btnIterar_->setEnabled(true);
   btnLugarFavorable_->setEnabled(true);
-  if (!tarea_->Error().empty()) {
-    resultado = {};
-    resultado.mensaje = tarea_->Error();
-  }
+  tarea_->TomarError(resultado);
   if (!resultado.ok) {
     platform::ui::DialogosActuales().Aviso(this, windowTitle(), Q(resultado.mensaje));
     return;
