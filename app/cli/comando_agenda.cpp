@@ -18,9 +18,7 @@
 #include "chart/calculo_carta.h"
 #include "chart/nombres.h"
 #include "chart/validar_lugar.h"
-#include "database/archivo_datos.h"
 #include "database/cartas.h"
-#include "database/lugares.h"
 #include "database/nombre_carta.h"
 #include "platform/escritura_atomica.h"
 #include "timing/agenda_barrido.h"
@@ -83,14 +81,8 @@ Json Punto(int indice, bool cuspide) {
 }
 
 // The display name of chart `id` of the data file.
-std::string NombreDeArchivo(const std::string& archivo, std::int32_t id) {
-  const database::LecturaDatos lectura = database::LeerArchivoDatos(archivo);
-  if (!lectura.ok) throw EntradaRechazada(lectura.mensaje);
-  database::TAgeLocationList lugares;
-  database::CargarLugares(lectura.lineas, lugares);
-  database::TPersona persona;
-  const database::LecturaPersona leida = database::LeerPersona(lectura.lineas, id, lugares, persona);
-  if (!leida.ok) throw EntradaRechazada(leida.encontrada ? leida.mensaje : "No se pudo leer la persona en el archivo de datos.");
+std::string NombreDeArchivo(const std::filesystem::path& archivo, std::int32_t id) {
+  const database::TPersona persona = PersonaDeArchivo(archivo, id);
   return database::NombreVisible(persona.Nombre, persona.Apellidos, id);
 }
 

@@ -11,9 +11,7 @@
 #include "assistant/lecciones.h"
 #include "assistant/prompt.h"
 #include "chart/calculo_carta.h"
-#include "database/archivo_datos.h"
 #include "database/cartas.h"
-#include "database/lugares.h"
 #include "platform/carpeta_programa.h"
 #include "platform/texto.h"
 
@@ -27,13 +25,7 @@ struct OpcionesPrompt {
 
 // Given name and surname of the chart in the data file.
 std::string NombreDeArchivo(const std::filesystem::path& archivo, std::int32_t id) {
-  const database::LecturaDatos lectura = database::LeerArchivoDatos(archivo);
-  if (!lectura.ok) throw EntradaRechazada(lectura.mensaje);
-  database::TAgeLocationList lugares;
-  database::CargarLugares(lectura.lineas, lugares);
-  database::TPersona persona;
-  const database::LecturaPersona leida = database::LeerPersona(lectura.lineas, id, lugares, persona);
-  if (!leida.ok) throw EntradaRechazada(leida.mensaje);
+  const database::TPersona persona = PersonaDeArchivo(archivo, id);
   return assistant::NombreParaPrompt(persona.Nombre, persona.Apellidos);
 }
 

@@ -6,7 +6,10 @@
 #include "chart/tipos_vector.h"
 #include "chart/tolerancias.h"
 #include "chart/validar_lugar.h"
+#include "database/archivo_datos.h"
 #include "database/cargar_carta.h"
+#include "database/cartas.h"
+#include "database/lugares.h"
 #include "database/zona_historica.h"
 #include "platform/configuracion.h"
 
@@ -81,6 +84,17 @@ EntradaConDesfase EntradaYDesfaseDeCarta(const OpcionesEntradaCarta& o) {
 }
 
 chart::TCartaData EntradaDeCarta(const OpcionesEntradaCarta& o) { return EntradaYDesfaseDeCarta(o).carta; }
+
+database::TPersona PersonaDeArchivo(const std::filesystem::path& archivo, std::int32_t id) {
+  const database::LecturaDatos lectura = database::LeerArchivoDatos(archivo);
+  if (!lectura.ok) throw EntradaRechazada(lectura.mensaje);
+  database::TAgeLocationList lugares;
+  database::CargarLugares(lectura.lineas, lugares);
+  database::TPersona persona;
+  const database::LecturaPersona leida = database::LeerPersona(lectura.lineas, id, lugares, persona);
+  if (!leida.ok) throw EntradaRechazada(leida.mensaje);
+  return persona;
+}
 
 chart::RecTolerancias ToleranciasConfiguradas() {
   chart::RecTolerancias orbes = chart::ToleranciasPorDefecto();

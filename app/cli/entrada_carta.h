@@ -13,6 +13,7 @@
 
 #include "app/cli/opciones_instante.h"
 #include "chart/registros_carta.h"
+#include "database/registros_datos.h"
 #include "database/zona_horaria.h"
 
 namespace caelumetra::cli {
@@ -51,6 +52,10 @@ struct EntradaConDesfase {
 };
 EntradaConDesfase EntradaYDesfaseDeCarta(const OpcionesEntradaCarta& o);
 chart::TCartaData EntradaDeCarta(const OpcionesEntradaCarta& o);
+
+// The person of chart `id` of a data file (for its name); throws
+// EntradaRechazada naming why the file or the chart cannot be read.
+database::TPersona PersonaDeArchivo(const std::filesystem::path& archivo, std::int32_t id);
 
 // The orbs the program works with: those of the settings file, the defaults
 // where it has none.
